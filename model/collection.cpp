@@ -1,0 +1,3 @@
+#include "model/collection.h"
+
+ZR_DEFINE_CLASS(TZRCollection, &TZRNoun::Class(), nullptr, nullptr)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/collection.h"
+
+// Owns its children: numbers them, is their Owner, ticks them, frees them, and
+// writes and reads them inside its own record, recreating each by class name.
+class TZRContainer : public TZRCollection {
+  ZR_DECLARE_CLASS()
+
+ public:
+  TZRContainer() = default;
+  ~TZRContainer() override;
+
+  std::int32_t Count() const override { return static_cast<std::int32_t>(children_.size()); }
+  TZRNoun* GetItem(std::int32_t index) const override;
+  std::int32_t IndexOf(const TZRBaseClass* item) const override;
+  // Frees the child and closes the gap; the container's own messages for a
+  // bad index.
+  void Delete(std::int32_t index) override;
+  // Frees every child, first to last. NextId stays.
+  virtual void Clear();
+
+  // Appends the child, becomes its Owner and gives it NextId as its Id.
+  TZRNoun& Add(std::unique_ptr<TZRNoun> child);
+  std::int32_t NextId() const { return next_id_; }
+
+  void Tick() override;
+  void Serialize(platform::Stream& stream) const override;
+  void Unserialize(platform::Stream& stream) override;
+
+ protected:
+  // Whether objects of the class may be children here; reading refuses other
+  // classes with the format error before creating them.
+  virtual bool AcceptsChild(const platform::ClassDescriptor& child_class) const;
+
+ private:
+  std::unique_ptr<TZRNoun> ReadChild(platform::Stream& stream) const;
+
+  std::vector<std::unique_ptr<TZRNoun>> children_;
+  std::int32_t next_id_ = 0;
+};

@@ -1,0 +1,35 @@
+#include "platform/stream.h"
+
+#include "platform/error.h"
+
+namespace platform {
+
+std::int64_t Stream::Remaining() const {
+  const std::int64_t left = Size() - Position();
+  return left > 0 ? left : 0;
+}
+
+std::size_t Stream::Read(void* buffer, std::size_t count) {
+  const std::size_t done = count == 0 ? 0 : DoRead(buffer, count);
+  if (done < count) read_past_end_ = true;
+  return done;
+}
+
+std::size_t Stream::Write(const void* buffer, std::size_t count) {
+  return count == 0 ? 0 : DoWrite(buffer, count);
+}
+
+void Stream::ReadBuffer(void* buffer, std::size_t count) {
+  if (Read(buffer, count) != count) throw StreamReadError();
+}
+
+void Stream::WriteBuffer(const void* buffer, std::size_t count) {
+  if (Write(buffer, count) != count) throw StreamWriteError();
+}
+
+Stream::NestingScope::NestingScope(Stream& stream) : stream_(stream) {
+  if (stream_.depth_ >= kMaxNesting) throw NestingError(kMaxNesting);
+  ++stream_.depth_;
+}
+
+}  // namespace platform
