@@ -11,19 +11,20 @@
 
 // Gives a model class its descriptor, askable of the class (Class()) and of an
 // object (ClassType()).
-#define ZR_DECLARE_CLASS()                         \
- public:                                           \
-  static const platform::ClassDescriptor& Class(); \
-  const platform::ClassDescriptor& ClassType() const override { return Class(); }
+#define ZR_DECLARE_CLASS()                                      \
+ public:                                                        \
+  static const platform::ClassDescriptor& Class();              \
+  const platform::ClassDescriptor& ClassType() const override { \
+    return Class();                                             \
+  }
 
 // Defines the descriptor of a class declared with ZR_DECLARE_CLASS. `factory`
 // is nullptr for an abstract class, `caption` nullptr for a class without a
 // caption of its own.
-#define ZR_DEFINE_CLASS(Name, ParentDescriptor, factory, caption)                      \
-  const platform::ClassDescriptor& Name::Class() {                                     \
-    static const platform::ClassDescriptor descriptor{#Name, ParentDescriptor, factory, \
-                                                      caption};                        \
-    return descriptor;                                                                 \
+#define ZR_DEFINE_CLASS(Name, ParentDescriptor, factory, caption)                                 \
+  const platform::ClassDescriptor& Name::Class() {                                                \
+    static const platform::ClassDescriptor descriptor{#Name, ParentDescriptor, factory, caption}; \
+    return descriptor;                                                                            \
   }
 
 // Root of every model object: the record header, the version it was read with,

@@ -9,7 +9,9 @@
 ZR_DEFINE_CLASS(TZRContainer, &TZRCollection::Class(), platform::MakeInstance<TZRContainer>,
                 "Базовый контейнер")
 
-TZRContainer::~TZRContainer() { TZRContainer::Clear(); }
+TZRContainer::~TZRContainer() {
+  TZRContainer::Clear();
+}
 
 TZRNoun* TZRContainer::GetItem(std::int32_t index) const {
   platform::CheckListIndex(index, Count());

@@ -27,6 +27,10 @@ std::int32_t TZRObject::SendTo(TZRObject& receiver, TZRMessage& message) {
   return receiver.Receive(message);
 }
 
-std::int32_t TZRObject::Receive(TZRMessage&) { throw platform::AbstractError(); }
+std::int32_t TZRObject::Receive(TZRMessage&) {
+  throw platform::AbstractError();
+}
 
-std::string TZRObject::GetDetails() const { return "Игровой объект"; }
+std::string TZRObject::GetDetails() const {
+  return "Игровой объект";
+}

@@ -4,4 +4,6 @@
 
 ZR_DEFINE_CLASS(TZRNoun, &TZRBaseClass::Class(), nullptr, nullptr)
 
-void TZRNoun::Tick() { throw platform::AbstractError(); }
+void TZRNoun::Tick() {
+  throw platform::AbstractError();
+}

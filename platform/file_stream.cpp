@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error) {
+  return std::strerror(error);
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw FileError::CannotOpen(path, S_ISDIR(info.st_mode) ? "Is a directory" : "Not a regular file");
+    throw FileError::CannotOpen(path,
+                                S_ISDIR(info.st_mode) ? "Is a directory" : "Not a regular file");
   }
   std::vector<std::uint8_t> bytes;
   try {
@@ -88,7 +91,9 @@ void FileStream::Close() {
   if (error_ != 0) throw StreamWriteError();
 }
 
-std::size_t FileStream::DoRead(void*, std::size_t) { return 0; }
+std::size_t FileStream::DoRead(void*, std::size_t) {
+  return 0;
+}
 
 std::size_t FileStream::DoWrite(const void* buffer, std::size_t count) {
   if (fd_ < 0 || error_ != 0) return 0;

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void MemoryStream::Seek(std::size_t position) { position_ = std::min(position, bytes_.size()); }
+void MemoryStream::Seek(std::size_t position) {
+  position_ = std::min(position, bytes_.size());
+}
 
 std::size_t MemoryStream::DoRead(void* buffer, std::size_t count) {
   const std::size_t done = std::min(count, bytes_.size() - position_);

@@ -31,8 +31,12 @@ std::int32_t RoundToInt32(long double value) {
   return static_cast<std::int32_t>(whole);
 }
 
-double Divide(double a, double b) { return CheckedDivide(a, b); }
+double Divide(double a, double b) {
+  return CheckedDivide(a, b);
+}
 
-long double Divide(long double a, long double b) { return CheckedDivide(a, b); }
+long double Divide(long double a, long double b) {
+  return CheckedDivide(a, b);
+}
 
 }  // namespace platform

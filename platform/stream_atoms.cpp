@@ -29,7 +29,9 @@ void WriteInt32(Stream& stream, std::int32_t value) {
   WriteLittleEndian<4>(stream, static_cast<std::uint32_t>(value));
 }
 
-void WriteByte(Stream& stream, std::uint8_t value) { stream.WriteBuffer(&value, 1); }
+void WriteByte(Stream& stream, std::uint8_t value) {
+  stream.WriteBuffer(&value, 1);
+}
 
 void WriteDouble(Stream& stream, double value) {
   WriteLittleEndian<8>(stream, std::bit_cast<std::uint64_t>(value));
@@ -55,8 +57,8 @@ void ReadDouble(Stream& stream, double& field) {
 std::int32_t ReadInt32Checked(Stream& stream) {
   std::uint8_t bytes[4];
   stream.ReadBuffer(bytes, 4);
-  const std::uint32_t bits = bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
-                             static_cast<std::uint32_t>(bytes[3]) << 24;
+  const std::uint32_t bits =
+      bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
   return static_cast<std::int32_t>(bits);
 }
 

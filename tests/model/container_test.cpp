@@ -21,8 +21,8 @@ Bytes TrackedChild(const char* id, const char* value, const char* version = "04 
 }
 
 Bytes ContainerHeader(const char* last_index, const char* next_id) {
-  return Hex(std::string("0C 00 00 00 'TZRContainer' 04 00 00 00 00 00 00 00 ") + last_index +
-             " " + next_id);
+  return Hex(std::string("0C 00 00 00 'TZRContainer' 04 00 00 00 00 00 00 00 ") + last_index + " " +
+             next_id);
 }
 
 std::vector<std::int32_t> ChildIds(const TZRContainer& container) {
@@ -174,7 +174,8 @@ TEST_F(ContainerTest, ContainersNestedTooDeeplyAreRefused) {
   auto nested = [](int depth) {
     Bytes bytes;
     for (int i = 0; i < depth; ++i) {
-      const Bytes level = ContainerHeader(i + 1 < depth ? "00 00 00 00" : "FF FF FF FF", "00 00 00 00");
+      const Bytes level =
+          ContainerHeader(i + 1 < depth ? "00 00 00 00" : "FF FF FF FF", "00 00 00 00");
       bytes.insert(bytes.end(), level.begin(), level.end());
       if (i + 1 < depth) {
         const Bytes tag = Hex("0C 00 00 00 'TZRContainer'");

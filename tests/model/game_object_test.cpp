@@ -104,13 +104,13 @@ TEST(Platform, RecordHoldsChildrenThenTimeSecondsAndSteps) {
   platform.SetGameTime(1.5);
   platform.SetStepsPerTick(3);
   platform.SetSecondsPerStep(600);
-  const testing_support::Bytes expected = Hex(
-      "0B 00 00 00 'TZRPlatform' 04 00 00 00 00 00 00 00"
-      "00 00 00 00 01 00 00 00"
-      "0A 00 00 00 'TZRTracked' 0A 00 00 00 'TZRTracked' 04 00 00 00 00 00 00 00 00 00 00 00"
-      "00 00 00 00 00 00 F8 3F"
-      "58 02 00 00"
-      "03 00 00 00");
+  const testing_support::Bytes expected =
+      Hex("0B 00 00 00 'TZRPlatform' 04 00 00 00 00 00 00 00"
+          "00 00 00 00 01 00 00 00"
+          "0A 00 00 00 'TZRTracked' 0A 00 00 00 'TZRTracked' 04 00 00 00 00 00 00 00 00 00 00 00"
+          "00 00 00 00 00 00 F8 3F"
+          "58 02 00 00"
+          "03 00 00 00");
   EXPECT_EQ(testing_support::Written(platform), expected);
 
   TZRPlatform copy;

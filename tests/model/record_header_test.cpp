@@ -86,7 +86,9 @@ TEST(RecordHeader, AClassNameThatDiffersEvenInLetterCaseIsAFormatError) {
   }
 }
 
-TEST(RecordHeader, CurrentVersionIsFour) { EXPECT_EQ(TZRBaseClass::CurrentVersion(), 4); }
+TEST(RecordHeader, CurrentVersionIsFour) {
+  EXPECT_EQ(TZRBaseClass::CurrentVersion(), 4);
+}
 
 TEST(InheritsFromName, WalksTheAncestryWithExactNames) {
   TZRContainer container;

@@ -15,12 +15,12 @@ TEST(ModelRegistration, RegistersTheModelClassesWithTheirAncestorsOnlyOnce) {
   RegisterModelClasses();
   RegisterModelClasses();
   const platform::ClassRegistry& classes = platform::Classes();
-  for (const char* name : {"TZRBaseClass", "TZRNoun", "TZRCollection", "TZRContainer",
-                           "TZRPlatform"}) {
+  for (const char* name :
+       {"TZRBaseClass", "TZRNoun", "TZRCollection", "TZRContainer", "TZRPlatform"}) {
     EXPECT_NE(classes.Lookup(name), nullptr) << name;
   }
-  for (const char* name : {"TZRPointerCollection", "TZRObjectsCollection",
-                           "TZRLocationObjectsCollection"}) {
+  for (const char* name :
+       {"TZRPointerCollection", "TZRObjectsCollection", "TZRLocationObjectsCollection"}) {
     EXPECT_EQ(classes.Lookup(name), nullptr) << name;
   }
 }

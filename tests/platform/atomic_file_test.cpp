@@ -37,8 +37,7 @@ class AtomicFileTest : public ::testing::Test {
 };
 
 TEST_F(AtomicFileTest, ReplacesTheTargetWholeOnSuccess) {
-  platform::WriteFileAtomically(target_,
-                                [](platform::Stream& s) { s.WriteBuffer("new map", 7); });
+  platform::WriteFileAtomically(target_, [](platform::Stream& s) { s.WriteBuffer("new map", 7); });
   EXPECT_EQ(Content(), "new map");
   EXPECT_EQ(FilesInFolder(), 1u);
 }

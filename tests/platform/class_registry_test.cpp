@@ -18,7 +18,9 @@ const ClassDescriptor kMiddle{"TMiddle", &kRoot, nullptr, "Middle"};
 const ClassDescriptor kLeaf{"TLeaf", &kMiddle, platform::MakeInstance<Thing>, nullptr};
 const ClassDescriptor kOther{"TOther", &kRoot, platform::MakeInstance<Thing>, "Other"};
 
-const ClassDescriptor& Thing::ClassType() const { return kLeaf; }
+const ClassDescriptor& Thing::ClassType() const {
+  return kLeaf;
+}
 
 TEST(ClassRegistry, RegisteringAClassRegistersItsUnregisteredAncestors) {
   platform::ClassRegistry registry;

@@ -14,9 +14,20 @@ TEST(RoundToInt32, HalvesGoToTheEvenNeighbour) {
     long double value;
     std::int32_t rounded;
   } cases[] = {
-      {0.5L, 0},   {1.5L, 2},   {2.5L, 2},    {3.5L, 4},          {-0.5L, 0},
-      {-1.5L, -2}, {-2.5L, -2}, {0.49L, 0},   {0.51L, 1},         {-0.51L, -1},
-      {27.5L, 28}, {12.8667L, 13}, {2147483647.4L, 2147483647}, {-2147483648.5L, -2147483648},
+      {0.5L, 0},
+      {1.5L, 2},
+      {2.5L, 2},
+      {3.5L, 4},
+      {-0.5L, 0},
+      {-1.5L, -2},
+      {-2.5L, -2},
+      {0.49L, 0},
+      {0.51L, 1},
+      {-0.51L, -1},
+      {27.5L, 28},
+      {12.8667L, 13},
+      {2147483647.4L, 2147483647},
+      {-2147483648.5L, -2147483648},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(platform::RoundToInt32(c.value), c.rounded) << static_cast<double>(c.value);

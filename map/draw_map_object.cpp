@@ -1,0 +1,47 @@
+#include "map/draw_map_object.h"
+
+#include <string>
+
+#include "map/map.h"
+#include "model/model_error.h"
+
+ZR_DEFINE_CLASS(TZRDrawMapObject, &TZRLocationObject::Class(), nullptr, nullptr)
+
+TZRDrawMapObject::TZRDrawMapObject() : bitmap_(std::make_unique<TZRBitmap>()) {}
+
+// The picture holder goes before the inherited part of the object.
+TZRDrawMapObject::~TZRDrawMapObject() {
+  bitmap_.reset();
+}
+
+void TZRDrawMapObject::SetX(std::int32_t column) {
+  if (column == X()) return;
+  TZRMap* map = OwnerMap();
+  if (map != nullptr && column > map->MaxX()) {
+    throw ModelError("TZRWall.SetX выход за пределы карты. MaxX=" + std::to_string(map->MaxX()));
+  }
+  StoreX(column);
+  if (map != nullptr) map->Redraw();
+}
+
+void TZRDrawMapObject::SetY(std::int32_t row) {
+  if (row == Y()) return;
+  TZRMap* map = OwnerMap();
+  if (map != nullptr && row > map->MaxY()) {
+    throw ModelError("TZRWall.SetY выход за пределы карты. MaxY=" + std::to_string(map->MaxY()));
+  }
+  StoreY(row);
+  if (map != nullptr) map->Redraw();
+}
+
+void TZRDrawMapObject::SetBitmap(TZRBitmap& source) {
+  if (&source == bitmap_.get()) return;
+  bitmap_->Picture() = source.Picture();
+  bitmap_->FilePicture() = source.GetFilePicture();
+  bitmap_->SetEmbedded(source.Embedded());
+  bitmap_->SetFileName(source.FileName());
+  bitmap_->SetDescription(source.Description());
+  bitmap_->SetHost(this);
+  bitmap_->SetHasPicture(true);
+  if (TZRMap* map = OwnerMap()) map->Redraw();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "map/location_object.h"
+#include "model/picture_holder.h"
+
+// A located object that is drawn on a map: moves are tested against the map's
+// limits and repaint the map, and it owns a picture holder.
+class TZRDrawMapObject : public TZRLocationObject {
+  ZR_DECLARE_CLASS()
+
+ public:
+  TZRDrawMapObject();
+  ~TZRDrawMapObject() override;
+
+  // Without an owner any column is taken as it is. On a map a column beyond
+  // MaxX is refused, else the map repaints. The current column does nothing.
+  void SetX(std::int32_t column) override;
+  void SetY(std::int32_t row) override;
+  // Copies the source holder's pictures and texts into this object's own.
+  virtual void SetBitmap(TZRBitmap& source);
+
+  TZRBitmap& Bitmap() { return *bitmap_; }
+  const TZRBitmap& Bitmap() const { return *bitmap_; }
+
+ private:
+  std::unique_ptr<TZRBitmap> bitmap_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "map/axes_system.h"
+#include "map/location_object.h"
+#include "model/container.h"
+#include "model/pointer_collection.h"
+#include "platform/image.h"
+
+// The document: a grid of locations holding located objects, with inclusive
+// upper limits MaxX and MaxY, the edge of a location in map pixels, and the
+// axes system and image it repaints itself through.
+class TZRMap : public TZRContainer {
+  ZR_DECLARE_CLASS()
+
+ public:
+  TZRMap() = default;
+  ~TZRMap() override;
+
+  std::int32_t MaxX() const { return max_x_; }
+  std::int32_t MaxY() const { return max_y_; }
+  std::int32_t LocationSize() const { return location_size_; }
+  TZRAxesSystem* AxesSystem() const { return axes_; }
+  platform::Image* Image() const { return image_; }
+
+  // Refused, with MaxX unchanged, when an object stands beyond the column.
+  void SetMaxX(std::int32_t column);
+  void SetMaxY(std::int32_t row);
+  bool HasObjectsBeyondX(std::int32_t column) const;
+  bool HasObjectsBeyondY(std::int32_t row) const;
+  // These repaint when the value changes.
+  void SetLocationSize(std::int32_t size);
+  // The map refers to the axes system without owning it.
+  void SetAxesSystem(TZRAxesSystem* axes);
+  void SetImage(platform::Image* image);
+
+  // Takes the object, numbers it and repaints.
+  TZRLocationObject& Add(std::unique_ptr<TZRLocationObject> object);
+  // The container's delete, then a repaint.
+  void Delete(std::int32_t index) override;
+  TZRLocationObject* GetItem(std::int32_t index) const override;
+  bool IsMap() const override { return true; }
+
+  // New collections, owned by the caller, of the objects at a location in map
+  // order; the second only of objects whose own class is named exactly `name`.
+  std::unique_ptr<TZRLocationObjectsCollection> GetObjectsAt(std::int32_t x, std::int32_t y) const;
+  std::unique_ptr<TZRLocationObjectsCollection> GetObjectsOfClassAt(std::int32_t x, std::int32_t y,
+                                                                    std::string_view name) const;
+
+  // Fills the image with the canvas's brush, then draws every object in map
+  // order. Without an image nothing happens; without an axes system the
+  // objects cannot be placed and are skipped.
+  void Redraw();
+
+  // The container record, then MaxX, MaxY, LocationSize and the axes record.
+  // A map without an axes system cannot be written whole and refuses.
+  void Serialize(platform::Stream& stream) const override;
+  // Versions below 2 hold no location size and no axes record. A map without
+  // an axes system makes one of its own, which it owns.
+  void Unserialize(platform::Stream& stream) override;
+
+ protected:
+  bool AcceptsChild(const platform::ClassDescriptor& child_class) const override;
+
+ private:
+  TZRAxesSystem& AxesForReading();
+
+  std::int32_t max_x_ = 0;
+  std::int32_t max_y_ = 0;
+  TZRAxesSystem* axes_ = nullptr;
+  std::unique_ptr<TZRAxesSystem> own_axes_;
+  std::int32_t location_size_ = 0;
+  platform::Image* image_ = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "map/parts_container.h"
+
+#include "map/location_object.h"
+#include "map/map.h"
+
+ZR_DEFINE_CLASS(TZRPartsContainer, &TZRContainer::Class(),
+                platform::MakeInstance<TZRPartsContainer>, nullptr)
+
+void TZRPartsContainer::RedrawOwner() const {
+  TZRNoun* owner = Owner();
+  if (owner == nullptr || !InheritsFromName(*owner, "TZRLocationObject")) return;
+  const auto& object = static_cast<const TZRLocationObject&>(*owner);
+  TZRMap* map = object.OwnerMap();
+  if (map == nullptr || map->Image() == nullptr || map->AxesSystem() == nullptr) return;
+  object.Draw(*map->Image(), map->LocationSize(), *map->AxesSystem());
+}
