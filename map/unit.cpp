@@ -1,0 +1,1 @@
+// Units come with the work on them.

@@ -1,0 +1,1 @@
+// Tests of this file come with the work on it.
