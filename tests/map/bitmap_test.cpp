@@ -1,1 +1,160 @@
-// Tests of this file come with the work on it.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/picture_holder.h"
+#include "platform/bitmap.h"
+#include "platform/error.h"
+#include "tests/support/bytes.h"
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::Concat;
+using testing_support::Hex;
+
+// A 2 x 2 24-bit BMP with the given colour byte in its pixels: 14 + 40 + 16 bytes.
+Bytes TinyBmp(std::uint8_t colour) {
+  Bytes bmp =
+      Hex("'BM' 46 00 00 00 00 00 00 00 36 00 00 00"
+          "28 00 00 00 02 00 00 00 02 00 00 00 01 00 18 00 00 00 00 00 10 00 00 00"
+          "13 0B 00 00 13 0B 00 00 00 00 00 00 00 00 00 00");
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 6; ++i) bmp.push_back(colour);
+    bmp.insert(bmp.end(), {0, 0});
+  }
+  return bmp;
+}
+
+TEST(Bitmap, ReadsOnePictureByItsHeadersAndWritesItBackByteForByte) {
+  platform::MemoryStream stream(Concat({TinyBmp(0x7F), Hex("AA BB")}));
+  platform::Bitmap bitmap;
+  bitmap.LoadFromStream(stream);
+  EXPECT_EQ(bitmap.Width(), 2);
+  EXPECT_EQ(bitmap.Height(), 2);
+  EXPECT_EQ(stream.Remaining(), 2);
+  platform::MemoryStream out;
+  bitmap.SaveToStream(out);
+  EXPECT_EQ(out.Bytes(), TinyBmp(0x7F));
+}
+
+TEST(Bitmap, NoBytesLeftReadsAsAnEmptyPictureWhichWritesNothing) {
+  platform::MemoryStream empty;
+  platform::Bitmap bitmap;
+  bitmap.LoadFromStream(empty);
+  EXPECT_TRUE(bitmap.Empty());
+  platform::MemoryStream out;
+  bitmap.SaveToStream(out);
+  EXPECT_EQ(out.Size(), 0);
+}
+
+TEST(Bitmap, RefusesBytesThatAreNotABmpAndPicturesCutShort) {
+  Bytes cut = TinyBmp(1);
+  cut.resize(60);
+  Bytes tiny_size = TinyBmp(1);
+  tiny_size[2] = 0x10;
+  Bytes bad_header = TinyBmp(1);
+  bad_header[14] = 0x07;
+  const struct {
+    const char* what;
+    Bytes bytes;
+    std::string message;
+  } cases[] = {
+      {"no BM", Hex("'XY' 46 00 00 00"), "Bitmap image is not valid"},
+      {"size below the headers", tiny_size, "Bitmap image is not valid"},
+      {"unknown info header", bad_header, "Bitmap image is not valid"},
+      {"cut picture", cut, "Stream read error"},
+      {"size beyond the stream", Hex("'BM' FF FF FF 7F 00 00 00 00"), "Stream read error"},
+  };
+  for (const auto& c : cases) {
+    platform::MemoryStream stream(c.bytes);
+    platform::Bitmap bitmap;
+    try {
+      bitmap.LoadFromStream(stream);
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(e.what(), c.message) << c.what;
+    }
+    EXPECT_TRUE(bitmap.Empty()) << c.what;
+  }
+}
+
+Bytes HolderHead(const char* has_picture, const char* file_name, const char* embedded) {
+  return Hex(std::string("09 00 00 00 'TZRBitmap' 04 00 00 00 00 00 00 00 ") + has_picture + " " +
+             file_name + " " + embedded);
+}
+
+TEST(PictureHolder, WritesOnePictureOrTwoWhenEmbedded) {
+  TZRBitmap holder;
+  holder.SetHasPicture(true);
+  holder.SetFileName("a.bmp");
+  platform::MemoryStream picture(TinyBmp(1));
+  holder.Picture().LoadFromStream(picture);
+  platform::MemoryStream file_picture(TinyBmp(2));
+  holder.FilePicture().LoadFromStream(file_picture);
+
+  const Bytes plain = Concat({HolderHead("01", "05 00 00 00 'a.bmp'", "00"), TinyBmp(1)});
+  platform::MemoryStream out;
+  holder.SerializeBitmap(out);
+  EXPECT_EQ(out.Bytes(), plain);
+
+  holder.SetEmbedded(true);
+  const Bytes embedded =
+      Concat({HolderHead("01", "05 00 00 00 'a.bmp'", "01"), TinyBmp(1), TinyBmp(2)});
+  platform::MemoryStream out2;
+  holder.SerializeBitmap(out2);
+  EXPECT_EQ(out2.Bytes(), embedded);
+
+  TZRBitmap read;
+  platform::MemoryStream in(embedded);
+  read.UnserializeBitmap(in);
+  EXPECT_TRUE(read.HasPicture());
+  EXPECT_TRUE(read.Embedded());
+  EXPECT_EQ(read.FileName(), "a.bmp");
+  EXPECT_EQ(read.Picture().Bytes(), TinyBmp(1));
+  EXPECT_EQ(read.GetFilePicture().Bytes(), TinyBmp(2));
+}
+
+TEST(PictureHolder, ThroughSerializeItWritesTheHeaderAlone) {
+  TZRBitmap holder;
+  holder.SetHasPicture(true);
+  EXPECT_EQ(testing_support::Written(holder),
+            Hex("09 00 00 00 'TZRBitmap' 04 00 00 00 00 00 00 00"));
+  EXPECT_THROW(holder.GetClassCaption(), platform::AbstractError);
+}
+
+TEST(PictureHolder, GetFilePictureLoadsTheNamedFileUnlessEmbedded) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zr-holder-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "wall.bmp").string();
+  const Bytes on_disk = TinyBmp(9);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(on_disk.data()), static_cast<long>(on_disk.size()));
+
+  const struct {
+    std::string file_name;
+    bool embedded;
+    Bytes expected;
+  } cases[] = {
+      {"", false, TinyBmp(3)},
+      {(dir / "missing.bmp").string(), false, TinyBmp(3)},
+      {dir.string(), false, TinyBmp(3)},
+      {file, true, TinyBmp(3)},
+      {file, false, on_disk},
+  };
+  for (const auto& c : cases) {
+    TZRBitmap holder;
+    platform::MemoryStream current(TinyBmp(3));
+    holder.FilePicture().LoadFromStream(current);
+    holder.SetFileName(c.file_name);
+    holder.SetEmbedded(c.embedded);
+    EXPECT_EQ(holder.GetFilePicture().Bytes(), c.expected) << c.file_name << " " << c.embedded;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

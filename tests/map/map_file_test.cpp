@@ -1,1 +1,164 @@
-// Tests of this file come with the work on it.
+#include <gtest/gtest.h>
+
+#include "model/model_error.h"
+#include "platform/error.h"
+#include "tests/map/marker.h"
+#include "tests/support/bytes.h"
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::Concat;
+using testing_support::EditorMap;
+using testing_support::Hex;
+using testing_support::MarkerAt;
+
+const char* const kEditorAxes =
+    "0D 00 00 00 'TZRAxesSystem' 04 00 00 00 00 00 00 00"
+    "00 00 00 00 91 01 00 00 00 00 00 00 00 00 F0 3F 00 00 00 00 00 00 F0 BF";
+
+// The empty map the editor holds right after start.
+Bytes StartUpMap() {
+  return Concat({Hex("06 00 00 00 'TZRMap' 04 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00"
+                     "28 00 00 00 28 00 00 00 1E 00 00 00"),
+                 Hex(kEditorAxes)});
+}
+
+TEST(MapFile, TheStartUpMapIsEightySevenBytes) {
+  EditorMap editor;
+  EXPECT_EQ(testing_support::Written(editor.map), StartUpMap());
+  EXPECT_EQ(StartUpMap().size(), 87u);
+}
+
+TEST(MapFile, TheStartUpMapReadsBackIntoAFreshMap) {
+  testing_support::RegisterMapTestClasses();
+  TZRMap map;
+  platform::MemoryStream stream(StartUpMap());
+  map.Unserialize(stream);
+  EXPECT_EQ(map.MaxX(), 40);
+  EXPECT_EQ(map.MaxY(), 40);
+  EXPECT_EQ(map.LocationSize(), 30);
+  EXPECT_EQ(map.Count(), 0);
+  ASSERT_NE(map.AxesSystem(), nullptr);
+  EXPECT_EQ(map.AxesSystem()->OriginY(), 401);
+  EXPECT_EQ(map.AxesSystem()->ScaleY(), -1.0);
+  EXPECT_FALSE(stream.ReadPastEnd());
+}
+
+TEST(MapFile, ChildrenAreWrittenWithTheirTagsAndRenumberedOnReading) {
+  EditorMap editor;
+  editor.map.Add(MarkerAt(2, 3));
+  editor.map.Add(MarkerAt(-1, 50));
+  const Bytes bytes = testing_support::Written(editor.map);
+  EXPECT_EQ(bytes,
+            Concat({Hex("06 00 00 00 'TZRMap' 04 00 00 00 00 00 00 00 01 00 00 00 02 00 00 00"
+                        "09 00 00 00 'TZRMarker' 09 00 00 00 'TZRMarker' 04 00 00 00"
+                        "00 00 00 00 02 00 00 00 03 00 00 00"
+                        "09 00 00 00 'TZRMarker' 09 00 00 00 'TZRMarker' 04 00 00 00"
+                        "01 00 00 00 FF FF FF FF 32 00 00 00"
+                        "28 00 00 00 28 00 00 00 1E 00 00 00"),
+                    Hex(kEditorAxes)}));
+  TZRMap read;
+  platform::MemoryStream stream(bytes);
+  read.Unserialize(stream);
+  ASSERT_EQ(read.Count(), 2);
+  EXPECT_EQ(read.GetItem(0)->Id(), 2);
+  EXPECT_EQ(read.GetItem(1)->Id(), 3);
+  EXPECT_EQ(read.GetItem(1)->Y(), 50);
+  EXPECT_EQ(read.GetItem(1)->Owner(), &read);
+  EXPECT_EQ(read.NextId(), 4);
+}
+
+// A version-1 map: no Id, no NextId, no location size and no axes record.
+const char* const kVersionOneMap =
+    "06 00 00 00 'TZRMap' 01 00 00 00 00 00 00 00"
+    "09 00 00 00 'TZRMarker' 09 00 00 00 'TZRMarker' 01 00 00 00 04 00 00 00 05 00 00 00"
+    "0A 00 00 00 07 00 00 00";
+
+TEST(MapFile, AVersionOneRecordKeepsAGivenAxesSystemAndSetsLocationSizeOne) {
+  EditorMap editor;
+  platform::MemoryStream stream(Hex(kVersionOneMap));
+  editor.map.Unserialize(stream);
+  EXPECT_EQ(editor.map.AxesSystem(), &editor.axes);
+  EXPECT_EQ(editor.axes.OriginY(), 401);
+  EXPECT_EQ(editor.axes.ScaleX(), 1.0);
+  EXPECT_EQ(editor.map.LocationSize(), 1);
+  EXPECT_EQ(editor.map.MaxX(), 10);
+  EXPECT_EQ(editor.map.MaxY(), 7);
+  ASSERT_EQ(editor.map.Count(), 1);
+  EXPECT_EQ(editor.map.GetItem(0)->X(), 4);
+  EXPECT_EQ(editor.map.GetItem(0)->Id(), 0);
+  EXPECT_FALSE(stream.ReadPastEnd());
+}
+
+TEST(MapFile, AMapWithoutAxesMakesItsOwnWhileReading) {
+  testing_support::RegisterMapTestClasses();
+  TZRMap old_format;
+  platform::MemoryStream v1(Hex(kVersionOneMap));
+  old_format.Unserialize(v1);
+  ASSERT_NE(old_format.AxesSystem(), nullptr);
+  EXPECT_EQ(old_format.AxesSystem()->OriginX(), 0);
+  EXPECT_EQ(old_format.AxesSystem()->ScaleX(), 0.0);
+  EXPECT_EQ(old_format.AxesSystem()->ScaleY(), 0.0);
+
+  TZRMap version_two;
+  platform::MemoryStream v2(
+      Concat({Hex("06 00 00 00 'TZRMap' 02 00 00 00 00 00 00 00"
+                  "FF FF FF FF 00 00 00 00 03 00 00 00 04 00 00 00 0A 00 00 00"),
+              Hex(kEditorAxes)}));
+  version_two.Unserialize(v2);
+  ASSERT_NE(version_two.AxesSystem(), nullptr);
+  EXPECT_EQ(version_two.AxesSystem()->OriginY(), 401);
+  EXPECT_EQ(version_two.AxesSystem()->ScaleY(), -1.0);
+  EXPECT_EQ(version_two.LocationSize(), 10);
+}
+
+TEST(MapFile, ReadingRefusesChildrenThatAreNotLocatedObjects) {
+  testing_support::RegisterMapTestClasses();
+  TZRMap map;
+  platform::MemoryStream stream(Hex(
+      "06 00 00 00 'TZRMap' 04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+      "06 00 00 00 'TZRMap' 06 00 00 00 'TZRMap' 04 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00"));
+  try {
+    map.Unserialize(stream);
+    FAIL() << "a map was read inside a map";
+  } catch (const FormatError& e) {
+    EXPECT_STREQ(e.what(), "TZRBaseClass.Unserialize: Неправильный формат файла (потока)");
+  }
+  EXPECT_EQ(map.Count(), 0);
+}
+
+TEST(MapFile, AFailureLeavesWhatWasReadBeforeIt) {
+  EditorMap editor;
+  editor.map.Add(MarkerAt(9, 9));
+  platform::MemoryStream stream(
+      Hex("06 00 00 00 'TZRMap' 04 00 00 00 00 00 00 00 01 00 00 00 05 00 00 00"
+          "09 00 00 00 'TZRMarker' 09 00 00 00 'TZRMarker' 04 00 00 00 00 00 00 00 01 00 00 00 02 "
+          "00 00 00"
+          "07 00 00 00 'TZRWall'"));
+  EXPECT_THROW(editor.map.Unserialize(stream), platform::ClassNotFoundError);
+  ASSERT_EQ(editor.map.Count(), 1);
+  EXPECT_EQ(editor.map.GetItem(0)->X(), 1);
+  EXPECT_EQ(editor.map.GetItem(0)->Id(), 5);
+  EXPECT_EQ(editor.map.MaxX(), 40);
+  EXPECT_EQ(editor.map.LocationSize(), 30);
+}
+
+TEST(MapFile, AMapWithoutAnAxesSystemCannotBeWritten) {
+  TZRMap map;
+  platform::MemoryStream stream;
+  EXPECT_THROW(map.Serialize(stream), ModelError);
+}
+
+TEST(MapFile, AFileCutShortIsNoticedThoughFieldsKeepTheirValues) {
+  EditorMap editor;
+  Bytes cut = StartUpMap();
+  cut.resize(cut.size() - 4);
+  TZRMap read;
+  platform::MemoryStream stream(cut);
+  read.Unserialize(stream);
+  EXPECT_TRUE(stream.ReadPastEnd());
+  EXPECT_EQ(read.AxesSystem()->ScaleY(), 0.0);
+}
+
+}  // namespace

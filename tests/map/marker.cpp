@@ -1,0 +1,42 @@
+#include "tests/map/marker.h"
+
+#include "map/registration.h"
+#include "platform/numbers.h"
+
+namespace testing_support {
+
+ZR_DEFINE_CLASS(TZRMarker, &TZRDrawMapObject::Class(), platform::MakeInstance<TZRMarker>, nullptr)
+
+void TZRMarker::Draw(platform::Image& image, std::int32_t location_size,
+                     const TZRAxesSystem& axes) const {
+  image.GetCanvas().MoveTo(axes.MapToScreenX(platform::WrapMul(X(), location_size)),
+                           axes.MapToScreenY(platform::WrapMul(Y(), location_size)));
+}
+
+std::unique_ptr<TZRMarker> MarkerAt(std::int32_t x, std::int32_t y) {
+  auto marker = std::make_unique<TZRMarker>();
+  marker->SetX(x);
+  marker->SetY(y);
+  return marker;
+}
+
+void RegisterMapTestClasses() {
+  RegisterMapClasses();
+  platform::Classes().Register(TZRMarker::Class());
+}
+
+EditorMap::EditorMap() {
+  RegisterMapTestClasses();
+  map.SetImage(&image);
+  axes.SetOriginX(0);
+  axes.SetOriginY(image.Height());
+  axes.SetScaleX(1.0);
+  axes.SetScaleY(-1.0);
+  map.SetAxesSystem(&axes);
+  map.SetLocationSize(30);
+  map.SetMaxX(40);
+  map.SetMaxY(40);
+  image.ClearCalls();
+}
+
+}  // namespace testing_support
