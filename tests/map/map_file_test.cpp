@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "map/map_file.h"
 #include "model/model_error.h"
 #include "platform/error.h"
+#include "platform/file_stream.h"
 #include "tests/map/marker.h"
 #include "tests/support/bytes.h"
 
@@ -159,6 +163,51 @@ TEST(MapFile, AFileCutShortIsNoticedThoughFieldsKeepTheirValues) {
   read.Unserialize(stream);
   EXPECT_TRUE(stream.ReadPastEnd());
   EXPECT_EQ(read.AxesSystem()->ScaleY(), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadMap, AcceptsOnlyAWholeRecordAndSaysWhereReadingStopped) {
+  testing_support::RegisterMapTestClasses();
+  Bytes cut = StartUpMap();
+  cut.resize(83);
+  Bytes foreign = StartUpMap();
+  foreign[4] = 'X';
+  const struct {
+    const char* what;
+    Bytes bytes;
+    std::string message;
+  } cases[] = {
+      {"cut inside a double", cut,
+       "Stream read error: the file is cut short (reading stopped at byte 83 of 83)"},
+      {"another class", foreign,
+       "TZRBaseClass.Unserialize: Неправильный формат файла (потока) (reading stopped at byte 10 "
+       "of 87)"},
+      {"empty file", Bytes{}, "Stream read error (reading stopped at byte 0 of 0)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadMapBytes(c.bytes);
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const MapFileError& e) {
+      EXPECT_EQ(e.what(), c.message) << c.what;
+    }
+  }
+  Bytes trailing = StartUpMap();
+  trailing.push_back(0xEE);
+  EXPECT_EQ(ReadMapBytes(trailing)->MaxX(), 40);
+}
+
+TEST(WriteMapFile, WritesTheRecordAndReadsBack) {
+  EditorMap editor;
+  editor.map.Add(MarkerAt(3, 4));
+  const std::string path = ::testing::TempDir() + "zr-map-file.zrm";
+  WriteMapFile(editor.map, path);
+  EXPECT_EQ(platform::ReadFileBytes(path), testing_support::Written(editor.map));
+  EXPECT_EQ(ReadMapFile(path)->GetItem(0)->X(), 3);
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "map/map_file.h"
+
+#include "platform/atomic_file.h"
+#include "platform/file_stream.h"
+#include "platform/memory_stream.h"
+
+namespace {
+
+std::string Where(std::int64_t offset, std::int64_t size) {
+  return " (reading stopped at byte " + std::to_string(offset) + " of " + std::to_string(size) +
+         ")";
+}
+
+}  // namespace
+
+MapFileError::MapFileError(const std::string& model_message, std::int64_t offset, std::int64_t size)
+    : platform::Error(model_message + Where(offset, size)),
+      model_message_(model_message),
+      offset_(offset) {}
+
+std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
+  auto map = std::make_unique<TZRMap>();
+  try {
+    map->Unserialize(stream);
+  } catch (const platform::Error& e) {
+    throw MapFileError(e.what(), stream.Position(), stream.Size());
+  }
+  if (stream.ReadPastEnd()) {
+    throw MapFileError(std::string(platform::StreamReadError().what()) + ": the file is cut short",
+                       stream.Position(), stream.Size());
+  }
+  return map;
+}
+
+std::unique_ptr<TZRMap> ReadMapBytes(const std::vector<std::uint8_t>& bytes) {
+  platform::MemoryStream stream(bytes);
+  return ReadMap(stream);
+}
+
+std::unique_ptr<TZRMap> ReadMapFile(const std::string& path) {
+  return ReadMapBytes(platform::ReadFileBytes(path));
+}
+
+void WriteMapFile(const TZRMap& map, const std::string& path) {
+  platform::WriteFileAtomically(path, [&map](platform::Stream& stream) { map.Serialize(stream); });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/map.h"
+#include "platform/error.h"
+#include "platform/stream.h"
+
+// Reading a map file failed: the model's own message, then the byte at which
+// reading stopped.
+class MapFileError : public platform::Error {
+ public:
+  MapFileError(const std::string& model_message, std::int64_t offset, std::int64_t size);
+
+  const std::string& ModelMessage() const { return model_message_; }
+  std::int64_t Offset() const { return offset_; }
+
+ private:
+  std::string model_message_;
+  std::int64_t offset_;
+};
+
+// Reads one whole map record into a new map, which makes and owns its axes
+// system. A record the stream cuts short fails even where the model kept field
+// values silently; bytes after the record are ignored.
+std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream);
+std::unique_ptr<TZRMap> ReadMapBytes(const std::vector<std::uint8_t>& bytes);
+// FileError when the file cannot be read, MapFileError when its map cannot.
+std::unique_ptr<TZRMap> ReadMapFile(const std::string& path);
+
+// Replaces the file whole or not at all; FileError naming the file otherwise.
+void WriteMapFile(const TZRMap& map, const std::string& path);
