@@ -1,0 +1,28 @@
+#include "walls/compare_with_precision.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// 10^digits by repeated multiplication, exact up to 10^27; it stops once the
+// power runs out of the extended range.
+long double PowerOfTen(std::int32_t digits) {
+  const std::int64_t count = std::llabs(static_cast<std::int64_t>(digits));
+  long double power = 1.0L;
+  for (std::int64_t i = 0; i < count && std::isfinite(power); ++i) power *= 10.0L;
+  return digits < 0 ? 1.0L / power : power;
+}
+
+}  // namespace
+
+std::int32_t CompareWithPrecision(std::int32_t digits, double a, double b) {
+  const long double power = PowerOfTen(digits);
+  const long double difference = a * power - b * power;
+  // Rounded in extended precision rather than to int32, which a large
+  // difference would overflow; the default rounding mode breaks ties to even.
+  const long double rounded = std::nearbyint(difference);
+  if (rounded > 0) return 1;
+  if (rounded < 0) return -1;
+  return 0;
+}
