@@ -55,6 +55,13 @@ void TZRMap::SetAxesSystem(TZRAxesSystem* axes) {
   Redraw();
 }
 
+void TZRMap::AdoptAxesSystem(std::unique_ptr<TZRAxesSystem> axes) {
+  TZRAxesSystem* adopted = axes.get();
+  own_axes_ = std::move(axes);
+  axes_ = nullptr;
+  SetAxesSystem(adopted);
+}
+
 void TZRMap::SetImage(platform::Image* image) {
   if (image == image_) return;
   image_ = image;

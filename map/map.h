@@ -35,6 +35,9 @@ class TZRMap : public TZRContainer {
   void SetLocationSize(std::int32_t size);
   // The map refers to the axes system without owning it.
   void SetAxesSystem(TZRAxesSystem* axes);
+  // The map takes the axes system and owns it, as it owns one it makes while
+  // reading.
+  void AdoptAxesSystem(std::unique_ptr<TZRAxesSystem> axes);
   void SetImage(platform::Image* image);
 
   // Takes the object, numbers it and repaints.

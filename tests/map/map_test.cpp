@@ -139,3 +139,19 @@ TEST(Map, IsAMapWithItsCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Map, OwnsAnAdoptedAxesSystemAndDropsItWhenGivenAnother) {
+  TZRMap map;
+  auto axes = std::make_unique<TZRAxesSystem>();
+  axes->SetOriginY(7);
+  map.AdoptAxesSystem(std::move(axes));
+  ASSERT_NE(map.AxesSystem(), nullptr);
+  EXPECT_EQ(map.AxesSystem()->OriginY(), 7);
+  TZRAxesSystem given;
+  map.SetAxesSystem(&given);
+  EXPECT_EQ(map.AxesSystem(), &given);
+}
+
+}  // namespace
