@@ -19,6 +19,9 @@ long double PowerOfTen(std::int32_t digits) {
 std::int32_t CompareWithPrecision(std::int32_t digits, double a, double b) {
   const long double power = PowerOfTen(digits);
   const long double difference = a * power - b * power;
+  // Products beyond the extended range mean a power of ten so large that any
+  // difference between the operands decides the sign.
+  if (!std::isfinite(difference)) return a > b ? 1 : (a < b ? -1 : 0);
   // Rounded in extended precision rather than to int32, which a large
   // difference would overflow; the default rounding mode breaks ties to even.
   const long double rounded = std::nearbyint(difference);

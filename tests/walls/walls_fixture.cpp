@@ -1,0 +1,63 @@
+#include "tests/walls/walls_fixture.h"
+
+#include "model/string_atom.h"
+#include "platform/memory_stream.h"
+#include "platform/stream_atoms.h"
+#include "walls/registration.h"
+
+namespace walls_testing {
+
+EditorMap::EditorMap() {
+  RegisterZorvanClasses();
+  axes.SetOriginX(0);
+  axes.SetOriginY(image.Height());
+  axes.SetScaleX(1.0);
+  axes.SetScaleY(-1.0);
+  map.SetAxesSystem(&axes);
+  map.SetLocationSize(30);
+  map.SetMaxX(40);
+  map.SetMaxY(40);
+  map.SetImage(&image);
+  image.ClearCalls();
+}
+
+std::unique_ptr<TZRDoor> MakeDoor(DoorSpec spec) {
+  platform::MemoryStream record;
+  WriteString("TZRDoor", record);
+  platform::WriteInt32(record, TZRBaseClass::CurrentVersion());
+  platform::WriteInt32(record, 0);
+  platform::WriteByte(record, spec.sides.Byte());
+  platform::WriteByte(record, spec.closed);
+  record.Seek(0);
+  auto door = std::make_unique<TZRDoor>();
+  door->Unserialize(record);
+  return door;
+}
+
+std::unique_ptr<TZRWall> MakeWall(std::int32_t x, std::int32_t y, TZRSides sides,
+                                  std::initializer_list<DoorSpec> doors) {
+  auto wall = std::make_unique<TZRWall>();
+  wall->SetX(x);
+  wall->SetY(y);
+  wall->SetSides(sides);
+  for (const DoorSpec& door : doors) wall->Parts().AddPart(MakeDoor(door));
+  return wall;
+}
+
+std::unique_ptr<TZRUnit> MakeUnit(double x, double y, double width, double height) {
+  platform::MemoryStream record;
+  WriteString("TZRUnit", record);
+  platform::WriteInt32(record, TZRBaseClass::CurrentVersion());
+  platform::WriteInt32(record, 0);
+  platform::WriteInt32(record, 0);
+  platform::WriteInt32(record, 0);
+  for (double value : {0.0, 0.0, x, y}) platform::WriteDouble(record, value);
+  record.Seek(0);
+  auto unit = std::make_unique<TZRUnit>();
+  unit->Unserialize(record);
+  unit->SetWidth(width);
+  unit->SetHeight(height);
+  return unit;
+}
+
+}  // namespace walls_testing

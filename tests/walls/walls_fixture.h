@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "map/axes_system.h"
+#include "map/map.h"
+#include "map/unit.h"
+#include "platform/recording_image.h"
+#include "walls/ZorvanParts.h"
+#include "walls/side.h"
+#include "walls/wall.h"
+
+namespace walls_testing {
+
+// The map as the editor holds it at start, after registering the classes: a
+// 841 x 401 recording image, origin at its bottom left, scales 1 and -1,
+// location size 30, limits 40. No canvas call is left recorded.
+struct EditorMap {
+  EditorMap();
+  platform::RecordingImage image{841, 401};
+  TZRAxesSystem axes;
+  TZRMap map;
+};
+
+// A door read from a record, so that any state byte can be given.
+struct DoorSpec {
+  TZRSides sides;
+  std::uint8_t closed;
+};
+
+std::unique_ptr<TZRDoor> MakeDoor(DoorSpec spec);
+// A free wall at the location with the sides and the doors, in that order.
+std::unique_ptr<TZRWall> MakeWall(std::int32_t x, std::int32_t y, TZRSides sides,
+                                  std::initializer_list<DoorSpec> doors = {});
+// A free unit at the exact position with the extent, read from a record since
+// only ticks move the exact position otherwise.
+std::unique_ptr<TZRUnit> MakeUnit(double x, double y, double width, double height);
+
+}  // namespace walls_testing
