@@ -36,8 +36,8 @@ bool TZRWall::HitTest(double x, double y, double width, double height) const {
 // of its own; the rules are deliberately not mirror images of one another.
 // A purely horizontal movement of a unit standing across the top or bottom
 // line is stopped by the side being present, door or not; every other rule
-// needs a closed side. A missing movement component counts as no movement,
-// and the answer has exactly as many components as the movement.
+// needs a closed side. The answer has exactly as many components as the
+// movement.
 std::unique_ptr<TZRVector> TZRWall::GetBlockingVector(const TZRVector& movement,
                                                       const TZRUnit& unit) const {
   const std::int32_t count = movement.Count();
@@ -83,12 +83,13 @@ std::unique_ptr<TZRVector> TZRWall::GetBlockingVector(const TZRVector& movement,
   const bool slides_across_bottom = only_horizontal && Sides().Contains(sideBottom) &&
                                     uy < bottom && bottom < uy_end && vertical_edge_inside;
 
-  if (count > 0 && (right_meets_right_side || right_meets_left_side || left_meets_left_side ||
-                    left_meets_right_side || slides_across_top || slides_across_bottom)) {
+  // A missing component is no movement, which no rule blocks, so only
+  // components the movement has are ever cleared.
+  if (right_meets_right_side || right_meets_left_side || left_meets_left_side ||
+      left_meets_right_side || slides_across_top || slides_across_bottom) {
     blocking->SetValue(0, 0.0);
   }
-  if (count > 1 && (up_meets_top_side || up_meets_bottom_side || down_meets_bottom_side ||
-                    down_meets_top_side)) {
+  if (up_meets_top_side || up_meets_bottom_side || down_meets_bottom_side || down_meets_top_side) {
     blocking->SetValue(1, 0.0);
   }
   return blocking;
