@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "editor/exception_guard.h"
+#include "editor/main_window.h"
+#include "editor/reminder.h"
+#include "map/registration.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  try {
+    RegisterMapClasses();
+    TfrmZorvanMapEditor window(editor::SystemReminderClock());
+    window.show();
+    return QApplication::exec();
+  } catch (...) {
+    editor::HandleException();
+    return 1;
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace editor {
+
+// The answer to a confirmation box.
+enum class Reply { Yes, No, Cancel };
+
+// What a file dialog offers: a filter in Qt's form ("Файлы карт (*.zrm);;...")
+// and the extension a save dialog gives a name typed without one (empty: none).
+struct FileRequest {
+  QString filter;
+  QString default_suffix;
+};
+
+// The one seam through which the editor asks the user anything: message
+// boxes, modal windows and file dialogs. The editor never calls QMessageBox,
+// QDialog::exec or QFileDialog itself, so tests replace the seam with a
+// scripted one that answers in order and records what was shown:
+//
+//   ScriptedDialogs script;             // tests/editor: installs itself
+//   script.ChooseFile("/tmp/a.zrm")     // the open dialog answers a name
+//         .Press("btnOk", fill)         // the next modal window: fill, press OK
+//         .Answer(editor::Reply::No);   // the next confirmation box
+//   ... drive the window ...
+//   script.Record()                     // every box, window and file dialog shown
+//
+// Dialogs() answers the seam in force; ReplaceDialogs installs another one.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A question with Yes, No and Cancel; closing the box answers Cancel.
+  virtual Reply Confirm(QWidget* parent, const QString& text) = 0;
+  // Boxes with one OK button.
+  virtual void Warning(QWidget* parent, const QString& text) = 0;
+  virtual void Information(QWidget* parent, const QString& text) = 0;
+  virtual void Error(QWidget* parent, const QString& text) = 0;
+  // Shows the window modally and answers its modal result (mrOk, mrCancel).
+  virtual int Exec(QDialog& dialog) = 0;
+  // The file name the user chose as typed, or nothing when they cancelled.
+  virtual std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) = 0;
+  virtual std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) = 0;
+};
+
+// The seam in force: Qt's own boxes and dialogs unless replaced.
+Dialogs& CurrentDialogs();
+// Installs `replacement` (nullptr: Qt's own again) and answers the one it
+// replaced, or nullptr when that was Qt's own. The caller keeps ownership.
+Dialogs* ReplaceDialogs(Dialogs* replacement);
+
+}  // namespace editor

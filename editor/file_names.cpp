@@ -1,0 +1,24 @@
+#include "editor/file_names.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace editor {
+
+QString QtFileFilter(const QString& pairs) {
+  const QStringList parts = pairs.split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    filters.append(parts[i] + QStringLiteral(" (") + patterns + u')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString WithDefaultSuffix(const QString& name, const QString& suffix) {
+  if (suffix.isEmpty() || QFileInfo(name).fileName().contains(u'.')) return name;
+  return name + u'.' + suffix;
+}
+
+}  // namespace editor

@@ -1,0 +1,90 @@
+#include "tests/editor/editor_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "editor/image_control.h"
+
+namespace testing_support {
+
+editor::ReminderClock QuietClock() {
+  return {[] { return QDate(2000, 1, 1); }, [] { return 15; }};
+}
+
+EditorTest::EditorTest() : window(std::make_unique<TfrmZorvanMapEditor>(QuietClock())) {}
+
+std::string EditorTest::Text(const char* label) const {
+  return Find<QLabel>(label).text().toStdString();
+}
+
+void EditorTest::Choose(const char* item) {
+  Find<QAction>(item).trigger();
+}
+
+void EditorTest::Scroll(const char* bar, int position) {
+  Find<QScrollBar>(bar).setValue(position);
+}
+
+void EditorTest::PointAt(int x, int y) {
+  QWidget& image = Find<QWidget>("imMap");
+  QMouseEvent move(QEvent::MouseMove, QPointF(x, y), image.mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&image, &move);
+}
+
+void EditorTest::ClickMap() {
+  QWidget& image = Find<QWidget>("imMap");
+  const QPointF at(window->MouseX(), window->MouseY());
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, image.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&image, &event);
+  }
+}
+
+const QImage& EditorTest::Picture() const {
+  return Find<editor::ImageControl>("imMap").Picture();
+}
+
+QString EditorTest::PathOf(const char* file_name) const {
+  return folder.filePath(QString::fromUtf8(file_name));
+}
+
+Bytes Int32Bytes(std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+          static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+Bytes EmptyMapRecord(std::int32_t max_x, std::int32_t max_y, std::int32_t location_size,
+                     std::int32_t origin_x, std::int32_t origin_y) {
+  return Concat({Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  FF FF FF FF  00 00 00 00"),
+                 Int32Bytes(max_x), Int32Bytes(max_y), Int32Bytes(location_size),
+                 Hex("0D 00 00 00 'TZRAxesSystem' 04 00 00 00  00 00 00 00"), Int32Bytes(origin_x),
+                 Int32Bytes(origin_y), Hex("00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 BF")});
+}
+
+void WriteBytes(const QString& path, const Bytes& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size())) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+}
+
+Bytes ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw std::runtime_error("cannot read " + path.toStdString());
+  const QByteArray data = file.readAll();
+  return Bytes(data.begin(), data.end());
+}
+
+}  // namespace testing_support

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "editor/main_window.h"
+#include "editor/reminder.h"
+#include "tests/editor/scripted_dialogs.h"
+#include "tests/support/bytes.h"
+
+namespace testing_support {
+
+// A date long before the reminder can be due, so windows start without it.
+editor::ReminderClock QuietClock();
+
+// The main window as the program starts it, its dialogs scripted, and a
+// folder for map files. The helpers drive the real controls as a user does.
+class EditorTest : public testing::Test {
+ protected:
+  EditorTest();
+
+  // The control with that objectName; throws, failing the test, when there is none.
+  template <class Control>
+  Control& Find(const char* name) const {
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
+    return *control;
+  }
+  std::string Text(const char* label) const;
+  // Chooses the menu item.
+  void Choose(const char* item);
+  // Moves the scroll bar's thumb.
+  void Scroll(const char* bar, int position);
+  // The pointer moves over the map image to (x, y).
+  void PointAt(int x, int y);
+  // The primary button is pressed and released over the map image.
+  void ClickMap();
+  const QImage& Picture() const;
+
+  QString PathOf(const char* file_name) const;
+
+  ScriptedDialogs script;
+  std::unique_ptr<TfrmZorvanMapEditor> window;
+  QTemporaryDir folder;
+};
+
+Bytes Int32Bytes(std::int32_t value);
+// The record of an empty map, version 4, with the given fields.
+Bytes EmptyMapRecord(std::int32_t max_x, std::int32_t max_y, std::int32_t location_size,
+                     std::int32_t origin_x, std::int32_t origin_y);
+void WriteBytes(const QString& path, const Bytes& bytes);
+Bytes ReadBytes(const QString& path);
+
+}  // namespace testing_support

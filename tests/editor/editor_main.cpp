@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "tests/editor/pillar.h"
+
+// One application for every test; the offscreen platform needs no display.
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  testing_support::RegisterEditorTestClasses();
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,49 @@
+#include "editor/exception_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "model/model_error.h"
+#include "tests/editor/scripted_dialogs.h"
+
+namespace testing_support {
+namespace {
+
+using Shown = ScriptedDialogs::Shown;
+
+struct ThrownCase {
+  const char* name;
+  std::function<void()> handler;
+  std::string shown;
+};
+
+class GuardTest : public testing::TestWithParam<ThrownCase> {};
+
+TEST_P(GuardTest, ShowsTheMessageOfWhateverTheHandlerThrowsAndGoesOn) {
+  ScriptedDialogs script;
+  editor::Guarded(GetParam().handler);
+  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Error, GetParam().shown}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exceptions, GuardTest,
+    testing::Values(ThrownCase{"ModelError",
+                               [] { throw ModelError("TZRContainer.Delete: Индекс меньше 0"); },
+                               "TZRContainer.Delete: Индекс меньше 0"},
+                    ThrownCase{"StandardException",
+                               [] { throw std::length_error("vector too long"); },
+                               "vector too long"},
+                    ThrownCase{"AnythingElse", [] { throw 42; }, "Unknown exception"}),
+    [](const testing::TestParamInfo<ThrownCase>& info) { return info.param.name; });
+
+TEST(Guard, HandlerThatSucceedsShowsNothing) {
+  ScriptedDialogs script;
+  int runs = 0;
+  editor::Guarded([&] { ++runs; });
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(script.Record().empty());
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,238 @@
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QStringList>
+#include <csignal>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "editor/image_control.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/editor/pillar.h"
+
+namespace testing_support {
+namespace {
+
+using Shown = ScriptedDialogs::Shown;
+
+const std::string kFilter = "Файлы карт (*.zrm);;Все файлы (*.*)";
+
+// Everything a failed opening must leave as it was.
+struct OpenState {
+  const TZRMap* map;
+  Bytes record;
+  std::string origin_label;
+  QImage picture;
+  bool operator==(const OpenState&) const = default;
+};
+
+Bytes FirstBytes(Bytes bytes, std::size_t count) {
+  bytes.resize(count);
+  return bytes;
+}
+
+struct OpenFailure {
+  const char* name;
+  std::optional<Bytes> content;  // none: there is no such file
+  std::string message;           // after "file \"<path>\". "
+};
+
+class OpenFailureTest : public EditorTest, public testing::WithParamInterface<OpenFailure> {
+ protected:
+  OpenState State() const {
+    return {&window->Map(), Written(window->Map()), Text("lbCoord"), Picture()};
+  }
+};
+
+TEST_P(OpenFailureTest, LeavesTheOpenMapUntouchedAndNamesTheFile) {
+  const OpenFailure& row = GetParam();
+  window->Map().Add(PillarAt(2, 3));
+  window->Map().SetMaxX(45);
+  window->Map().SetMaxY(46);
+  window->Map().SetLocationSize(25);
+  Scroll("ScrollBarHor", 50);
+  const OpenState before = State();
+  const QString path = PathOf("broken.zrm");
+  if (row.content) WriteBytes(path, *row.content);
+
+  script.ChooseFile(path);
+  Choose("mnOpen");
+
+  EXPECT_EQ(State(), before);
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{
+                {Shown::OpenFile, kFilter},
+                {Shown::Error, "Cannot " + std::string(row.content ? "read" : "open") + " file \"" +
+                                   path.toStdString() + "\". " + row.message}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenFailureTest,
+    testing::Values(
+        OpenFailure{"Missing", std::nullopt, "No such file or directory"},
+        OpenFailure{"Empty", Bytes{}, "Stream read error"},
+        OpenFailure{"AnotherClass",
+                    Hex("0D 00 00 00 'TZRAxesSystem' 04 00 00 00  00 00 00 00  00 00 00 00"
+                        "91 01 00 00  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 BF"),
+                    "TZRBaseClass.Unserialize: Неправильный формат файла (потока)"},
+        OpenFailure{"CutInsideTheLastField", FirstBytes(EmptyMapRecord(40, 40, 30, 0, 401), 84),
+                    "Stream read error"},
+        OpenFailure{"CutInsideAClassName", FirstBytes(EmptyMapRecord(40, 40, 30, 0, 401), 45),
+                    "Stream read error"},
+        OpenFailure{"UnknownClass",
+                    Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  01 00 00 00"
+                        "08 00 00 00 'TZRGhost'  08 00 00 00 'TZRGhost' 04 00 00 00 00 00 00 00"),
+                    "Class TZRGhost not found"}),
+    [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+
+struct OpenCase {
+  const char* name;
+  Bytes content;
+  int horizontal_before;
+  std::int32_t max_x;
+  std::int32_t max_y;
+  std::int32_t location_size;
+  std::int32_t origin_x;
+  std::int32_t origin_y;
+  std::string origin_label;
+};
+
+class OpenTest : public EditorTest, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenTest, ReplacesTheMapAndAppliesTheEditorsRules) {
+  const OpenCase& row = GetParam();
+  window->Map().Add(PillarAt(2, 3));
+  Scroll("ScrollBarHor", row.horizontal_before);
+  const QString path = PathOf("level.zrm");
+  WriteBytes(path, row.content);
+
+  script.ChooseFile(path);
+  Choose("mnOpen");
+
+  const TZRMap& map = window->Map();
+  EXPECT_EQ(map.Count(), 0);
+  EXPECT_EQ(map.MaxX(), row.max_x);
+  EXPECT_EQ(map.MaxY(), row.max_y);
+  EXPECT_EQ(map.LocationSize(), row.location_size);
+  EXPECT_EQ(map.AxesSystem(), &window->AxesSystem());
+  EXPECT_EQ(map.Image(), &Find<editor::ImageControl>("imMap"));
+  EXPECT_EQ(window->AxesSystem().OriginX(), row.origin_x);
+  EXPECT_EQ(window->AxesSystem().OriginY(), row.origin_y);
+  EXPECT_EQ(Text("lbCoord"), row.origin_label);
+  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::OpenFile, kFilter}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenTest,
+    testing::Values(OpenCase{"MaxX0BecomesTwenty", EmptyMapRecord(0, 7, 30, 0, 401), 0, 20, 7, 30,
+                             0, 401, "0, 401"},
+                    OpenCase{"BothZeroBecomeTwenty", EmptyMapRecord(0, 0, 30, 0, 401), 0, 20, 20,
+                             30, 0, 401, "0, 401"},
+                    OpenCase{"BarsAtStartKeepTheStoredOriginAndTheLabel",
+                             EmptyMapRecord(50, 60, 25, 123, 456), 0, 50, 60, 25, 123, 456,
+                             "0, 401"},
+                    OpenCase{"MovedBarReturnsAndMovesTheOrigin",
+                             EmptyMapRecord(50, 60, 25, 123, 456), 50, 50, 60, 25, 0, 456,
+                             "0, 456"},
+                    OpenCase{"OldRecordKeepsTheEditorsAxes",
+                             Concat({Hex("06 00 00 00 'TZRMap' 01 00 00 00  FF FF FF FF"),
+                                     Int32Bytes(12), Int32Bytes(13)}),
+                             0, 12, 13, 1, 0, 401, "0, 401"}),
+    [](const testing::TestParamInfo<OpenCase>& info) { return info.param.name; });
+
+// What a map holds; the numbers of its objects are left out, as reading
+// numbers them anew.
+std::string Contents(const TZRMap& map) {
+  std::ostringstream text;
+  for (std::int32_t i = 0; i < map.Count(); ++i) {
+    text << map.GetItem(i)->ClassName() << " (" << map.GetItem(i)->X() << ", "
+         << map.GetItem(i)->Y() << "); ";
+  }
+  const TZRAxesSystem& axes = *map.AxesSystem();
+  text << "MaxX " << map.MaxX() << " MaxY " << map.MaxY() << " LocationSize " << map.LocationSize()
+       << " origin (" << axes.OriginX() << ", " << axes.OriginY() << ") scales (" << axes.ScaleX()
+       << ", " << axes.ScaleY() << ")";
+  return text.str();
+}
+
+TEST_F(EditorTest, SavingThenOpeningGivesTheSameMap) {
+  window->Map().Add(PillarAt(1, 2));
+  window->Map().Add(PillarAt(3, 4));
+  window->Map().SetMaxX(50);
+  window->Map().SetLocationSize(20);
+  Scroll("ScrollBarHor", 10);
+  const QString typed = PathOf("level");
+  const QString saved = PathOf("level.zrm");
+
+  script.ChooseFile(typed);
+  Choose("mnSave");
+  ASSERT_TRUE(QFile::exists(saved));
+  EXPECT_EQ(Dump(ReadBytes(saved)), Dump(Written(window->Map())));
+
+  TfrmZorvanMapEditor other(QuietClock());
+  script.ChooseFile(saved);
+  other.findChild<QAction*>(QStringLiteral("mnOpen"))->trigger();
+  EXPECT_EQ(Contents(other.Map()), Contents(window->Map()));
+  EXPECT_EQ(Contents(other.Map()),
+            "TZRPillar (1, 2); TZRPillar (3, 4); MaxX 50 MaxY 40 LocationSize 20 "
+            "origin (-100, 401) scales (1, -1)");
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{{Shown::SaveFile, kFilter, "zrm"}, {Shown::OpenFile, kFilter}}));
+}
+
+TEST_F(EditorTest, CancelledFileDialogsChangeNothing) {
+  window->Map().Add(PillarAt(1, 2));
+  const Bytes before = Written(window->Map());
+  script.CancelFile().CancelFile();
+  Choose("mnOpen");
+  Choose("mnSave");
+  EXPECT_EQ(Written(window->Map()), before);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{{Shown::OpenFile, kFilter}, {Shown::SaveFile, kFilter, "zrm"}}));
+}
+
+// Files grow no larger than the limit while it stands: the system refuses
+// the write as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, signal_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*signal_)(int);
+};
+
+TEST_F(EditorTest, FailedSaveKeepsThePreviousFileAndSaysWhy) {
+  const QString path = PathOf("level.zrm");
+  const Bytes previous = EmptyMapRecord(7, 8, 9, 10, 11);
+  WriteBytes(path, previous);
+  window->Map().Add(PillarAt(1, 2));
+
+  script.ChooseFile(path);
+  {
+    const FileSizeLimit limit(16);
+    Choose("mnSave");
+  }
+
+  EXPECT_EQ(ReadBytes(path), previous);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("level.zrm")});
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{{Shown::SaveFile, kFilter, "zrm"},
+                                {Shown::Error, "Cannot write file \"" + path.toStdString() +
+                                                   "\". File too large"}}));
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,133 @@
+#include <QWidget>
+#include <functional>
+
+#include "editor/object_edit_form.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/editor/pillar.h"
+
+namespace testing_support {
+namespace {
+
+using Shown = ScriptedDialogs::Shown;
+
+struct ModeCase {
+  const char* name;
+  std::vector<const char*> items;  // chosen in this order
+  TEditorMode mode;
+  std::string label;
+  Qt::CursorShape pointer;
+  bool adds_pillars;
+};
+
+class ModesTest : public EditorTest, public testing::WithParamInterface<ModeCase> {
+ protected:
+  TZRObjectEditForm pillar_form{window.get()};
+};
+
+// Each command serves one click: the click's action ends in select mode.
+TEST_P(ModesTest, MenuCommandSetsTheModeAndOneClickReturnsToSelect) {
+  const ModeCase& row = GetParam();
+  window->AddRegister().AddClass("TZRPillar", pillar_form);
+  for (const char* item : row.items) Choose(item);
+
+  EXPECT_EQ(window->Mode(), row.mode);
+  EXPECT_EQ(Text("lbMode"), row.label);
+  EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), row.pointer);
+  EXPECT_EQ(window->CurrentStruct(),
+            row.adds_pillars ? &window->AddRegister().GetStruct(0) : nullptr);
+
+  PointAt(100, 100);
+  ClickMap();
+  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(Text("lbMode"), "Выбор действия");
+  EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(window->CurrentStruct(), nullptr);
+  EXPECT_TRUE(script.Record().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ModesTest,
+                         testing::Values(ModeCase{"Delete",
+                                                  {"mnDeleteObject"},
+                                                  TEditorMode::emDelete,
+                                                  "Удаление объекта ",
+                                                  Qt::CrossCursor,
+                                                  false},
+                                         ModeCase{"Edit",
+                                                  {"mnEdit"},
+                                                  TEditorMode::emEdit,
+                                                  "Редактирование объекта ",
+                                                  Qt::CrossCursor,
+                                                  false},
+                                         ModeCase{"Add",
+                                                  {"mnAddWall"},
+                                                  TEditorMode::emAdd,
+                                                  "Добавление объекта \"Столб\"",
+                                                  Qt::CrossCursor,
+                                                  true},
+                                         ModeCase{"AddAfterDelete",
+                                                  {"mnDeleteObject", "mnAddWall"},
+                                                  TEditorMode::emAdd,
+                                                  "Добавление объекта \"Столб\"",
+                                                  Qt::CrossCursor,
+                                                  true},
+                                         ModeCase{"EditAfterAdd",
+                                                  {"mnAddWall", "mnEdit"},
+                                                  TEditorMode::emEdit,
+                                                  "Редактирование объекта ",
+                                                  Qt::CrossCursor,
+                                                  true},
+                                         ModeCase{"AddTwice",
+                                                  {"mnAddWall", "mnAddWall"},
+                                                  TEditorMode::emAdd,
+                                                  "Добавление объекта \"Столб\"",
+                                                  Qt::CrossCursor,
+                                                  true}),
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(EditorTest, ClickInSelectModeChangesNothing) {
+  window->Map().Add(PillarAt(3, 4));
+  const Bytes before = Written(window->Map());
+  PointAt(100, 300);
+  ClickMap();
+  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(Written(window->Map()), before);
+  EXPECT_TRUE(script.Record().empty());
+}
+
+TEST_F(EditorTest, AddCommandWithoutRegisteredClassReportsTheIndexAndKeepsTheMode) {
+  Choose("mnDeleteObject");
+  Choose("mnAddWall");
+  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Error, "List index out of bounds (0)"}}));
+  EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+  EXPECT_EQ(Text("lbMode"), "Удаление объекта ");
+}
+
+struct ZeroSizeCase {
+  const char* name;
+  int pointer_x;
+  std::string error;
+};
+
+class ZeroLocationSizeTest : public EditorTest, public testing::WithParamInterface<ZeroSizeCase> {};
+
+// The location is worked out before the mode is looked at, so the click
+// fails in every mode, and the mode stays.
+TEST_P(ZeroLocationSizeTest, ClickReportsTheFloatErrorAndKeepsTheMode) {
+  window->Map().SetLocationSize(0);
+  Choose("mnDeleteObject");
+  PointAt(GetParam().pointer_x, 400);
+  ClickMap();
+  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Error, GetParam().error}}));
+  EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ZeroLocationSizeTest,
+    testing::Values(ZeroSizeCase{"AtTheOrigin", 0, "Invalid floating point operation"},
+                    ZeroSizeCase{"BesideTheOrigin", 10, "Floating point division by zero"}),
+    [](const testing::TestParamInfo<ZeroSizeCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,135 @@
+#include "editor/qimage_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
+// No application object exists in this program: painting on the image must
+// not need one.
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels BlackPixels(const QImage& picture) {
+  Pixels black;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) == 0xff000000) black.insert({x, y});
+    }
+  }
+  return black;
+}
+
+TEST(QImageCanvas, StartsWhiteAtItsSize) {
+  editor::QImageCanvas canvas(841, 401);
+  EXPECT_EQ(canvas.Width(), 841);
+  EXPECT_EQ(canvas.Height(), 401);
+  EXPECT_TRUE(BlackPixels(canvas.Picture()).empty());
+  EXPECT_EQ(canvas.Picture().pixel(0, 0), 0xffffffffu);
+}
+
+struct LineCase {
+  const char* name;
+  std::function<void(platform::Canvas&)> draw;
+  Pixels black;
+};
+
+class LineTest : public testing::TestWithParam<LineCase> {};
+
+// The end pixel stays unpainted, for the next line to start from.
+TEST_P(LineTest, PaintsBlackOnePixelLinesWithoutTheEndPixel) {
+  editor::QImageCanvas canvas(8, 8);
+  GetParam().draw(canvas.GetCanvas());
+  EXPECT_EQ(BlackPixels(canvas.Picture()), GetParam().black);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    testing::Values(
+        LineCase{"Horizontal",
+                 [](platform::Canvas& c) { c.MoveTo(1, 1), c.LineTo(5, 1); },
+                 {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        LineCase{"UpwardVertical",
+                 [](platform::Canvas& c) { c.MoveTo(3, 5), c.LineTo(3, 2); },
+                 {{3, 5}, {3, 4}, {3, 3}}},
+        LineCase{"Diagonal",
+                 [](platform::Canvas& c) { c.MoveTo(0, 0), c.LineTo(3, 3); },
+                 {{0, 0}, {1, 1}, {2, 2}}},
+        LineCase{"ShallowSlope",
+                 [](platform::Canvas& c) { c.MoveTo(0, 0), c.LineTo(6, 2); },
+                 {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+        LineCase{"ZeroLength", [](platform::Canvas& c) { c.MoveTo(2, 2), c.LineTo(2, 2); }, {}},
+        LineCase{"FromTheCurrentPoint",
+                 [](platform::Canvas& c) { c.MoveTo(0, 0), c.LineTo(2, 0), c.LineTo(2, 2); },
+                 {{0, 0}, {1, 0}, {2, 0}, {2, 1}}},
+        LineCase{"EnteringTheImage",
+                 [](platform::Canvas& c) { c.MoveTo(-2, 1), c.LineTo(2, 1); },
+                 {{0, 1}, {1, 1}}},
+        LineCase{
+            "BesideTheImage", [](platform::Canvas& c) { c.MoveTo(-9, -9), c.LineTo(-1, -1); }, {}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+// Every pixel black, so that the white brush shows where it fills.
+void Blacken(editor::QImageCanvas& canvas) {
+  for (int y = 0; y < canvas.Height(); ++y) {
+    canvas.MoveTo(0, y);
+    canvas.LineTo(canvas.Width(), y);
+  }
+}
+
+Pixels WhitePixels(const QImage& picture) {
+  Pixels white;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) == 0xffffffff) white.insert({x, y});
+    }
+  }
+  return white;
+}
+
+TEST(QImageCanvas, FillRectPaintsWhiteUpToButNotIncludingRightAndBottom) {
+  editor::QImageCanvas canvas(8, 8);
+  Blacken(canvas);
+  canvas.FillRect(2, 3, 5, 6);
+  EXPECT_EQ(WhitePixels(canvas.Picture()),
+            (Pixels{{2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}, {2, 5}, {3, 5}, {4, 5}}));
+}
+
+TEST(QImageCanvas, FillRectBeyondTheImageIsClipped) {
+  editor::QImageCanvas canvas(8, 8);
+  Blacken(canvas);
+  canvas.FillRect(-4, -4, 100, 100);
+  EXPECT_TRUE(BlackPixels(canvas.Picture()).empty());
+}
+
+// Inscribed in (1, 1)-(9, 9): the outline reaches columns and rows 1 and 8,
+// never 9.
+TEST(QImageCanvas, EllipseOutlineIsInscribedWithRightAndBottomOutside) {
+  editor::QImageCanvas canvas(12, 12);
+  canvas.Ellipse(1, 1, 9, 9);
+  int left = 12, top = 12, right = -1, bottom = -1;
+  for (const auto& [x, y] : BlackPixels(canvas.Picture())) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  EXPECT_EQ((std::vector<int>{left, top, right, bottom}), (std::vector<int>{1, 1, 8, 8}));
+}
+
+TEST(QImageCanvas, EllipseIsFilledWithTheWhiteBrushAndTouchesNothingOutside) {
+  editor::QImageCanvas canvas(12, 12);
+  Blacken(canvas);
+  canvas.Ellipse(1, 1, 9, 9);
+  const Pixels white = WhitePixels(canvas.Picture());
+  EXPECT_TRUE(white.count({4, 4}) == 1 && white.count({2, 4}) == 1 && white.count({7, 5}) == 1);
+  for (const auto& [x, y] : white) {
+    EXPECT_TRUE(x >= 2 && x <= 7 && y >= 2 && y <= 7) << x << ", " << y;
+  }
+}
+
+}  // namespace

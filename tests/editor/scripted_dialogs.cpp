@@ -1,0 +1,107 @@
+#include "tests/editor/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <ostream>
+
+namespace testing_support {
+
+ScriptedDialogs::ScriptedDialogs() : replaced_(editor::ReplaceDialogs(this)) {}
+
+ScriptedDialogs::~ScriptedDialogs() {
+  editor::ReplaceDialogs(replaced_);
+  EXPECT_TRUE(steps_.empty()) << steps_.size() << " scripted answer(s) were never asked for";
+}
+
+ScriptedDialogs& ScriptedDialogs::Answer(editor::Reply reply) {
+  steps_.emplace_back(reply);
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Press(const std::string& button, WindowAction fill) {
+  steps_.emplace_back(WindowStep{button, std::move(fill)});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Close(WindowAction look) {
+  steps_.emplace_back(WindowStep{{}, std::move(look)});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ChooseFile(const QString& name) {
+  steps_.emplace_back(FileStep{name});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::CancelFile() {
+  steps_.emplace_back(FileStep{std::nullopt});
+  return *this;
+}
+
+template <class T>
+std::optional<T> ScriptedDialogs::Take() {
+  if (steps_.empty() || !std::holds_alternative<T>(steps_.front())) return std::nullopt;
+  T step = std::get<T>(std::move(steps_.front()));
+  steps_.pop_front();
+  return step;
+}
+
+editor::Reply ScriptedDialogs::Confirm(QWidget*, const QString& text) {
+  record_.push_back({Shown::Confirm, text.toStdString()});
+  return Take<editor::Reply>().value_or(editor::Reply::Cancel);
+}
+
+void ScriptedDialogs::Warning(QWidget*, const QString& text) {
+  record_.push_back({Shown::Warning, text.toStdString()});
+}
+
+void ScriptedDialogs::Information(QWidget*, const QString& text) {
+  record_.push_back({Shown::Information, text.toStdString()});
+}
+
+void ScriptedDialogs::Error(QWidget*, const QString& text) {
+  record_.push_back({Shown::Error, text.toStdString()});
+}
+
+// Shown as a user would see it; a window the step leaves open is closed with
+// its close box, as a user would.
+int ScriptedDialogs::Exec(QDialog& dialog) {
+  record_.push_back({Shown::Window, dialog.metaObject()->className()});
+  const std::optional<WindowStep> step = Take<WindowStep>();
+  dialog.setResult(0);
+  dialog.show();
+  if (step && step->action) step->action(dialog);
+  if (step && !step->button.empty()) {
+    auto* button = dialog.findChild<QAbstractButton*>(QString::fromStdString(step->button));
+    EXPECT_NE(button, nullptr) << "no button " << step->button << " in "
+                               << dialog.metaObject()->className();
+    if (button != nullptr) button->click();
+  }
+  if (dialog.result() == 0) dialog.reject();
+  return dialog.result();
+}
+
+std::optional<QString> ScriptedDialogs::File(Shown::Kind kind, const editor::FileRequest& request) {
+  record_.push_back({kind, request.filter.toStdString(), request.default_suffix.toStdString()});
+  const std::optional<FileStep> step = Take<FileStep>();
+  return step ? step->name : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const editor::FileRequest& request) {
+  return File(Shown::OpenFile, request);
+}
+
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const editor::FileRequest& request) {
+  return File(Shown::SaveFile, request);
+}
+
+std::ostream& operator<<(std::ostream& out, const ScriptedDialogs::Shown& shown) {
+  static const char* const kinds[] = {"Confirm", "Warning",  "Information", "Error",
+                                      "Window",  "OpenFile", "SaveFile"};
+  out << kinds[shown.kind] << " \"" << shown.text << '"';
+  if (!shown.suffix.empty()) out << " suffix " << shown.suffix;
+  return out;
+}
+
+}  // namespace testing_support

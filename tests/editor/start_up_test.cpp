@@ -1,0 +1,87 @@
+#include <QScrollBar>
+#include <QWidget>
+
+#include "editor/image_control.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace testing_support {
+namespace {
+
+using Shown = ScriptedDialogs::Shown;
+
+struct BarState {
+  int minimum;
+  int maximum;
+  int position;
+  bool operator==(const BarState&) const = default;
+};
+
+BarState StateOf(const QScrollBar& bar) {
+  return {bar.minimum(), bar.maximum(), bar.value()};
+}
+
+bool AllWhite(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) != 0xffffffff) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(EditorTest, StartsWithTheDefaultMapInSelectMode) {
+  EXPECT_EQ(Text("lbMode"), "Выбор действия");
+  EXPECT_EQ(Text("lbCoord"), "0, 401");
+  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->CurrentStruct(), nullptr);
+  EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), Qt::ArrowCursor);
+
+  const TZRMap& map = window->Map();
+  EXPECT_EQ(map.Count(), 0);
+  EXPECT_EQ(map.MaxX(), 40);
+  EXPECT_EQ(map.MaxY(), 40);
+  EXPECT_EQ(map.LocationSize(), 30);
+  EXPECT_EQ(map.AxesSystem(), &window->AxesSystem());
+  EXPECT_EQ(map.Image(), &Find<editor::ImageControl>("imMap"));
+  EXPECT_EQ(window->AxesSystem().OriginX(), 0);
+  EXPECT_EQ(window->AxesSystem().OriginY(), 401);
+  EXPECT_EQ(window->AxesSystem().ScaleX(), 1.0);
+  EXPECT_EQ(window->AxesSystem().ScaleY(), -1.0);
+
+  EXPECT_EQ(StateOf(Find<QScrollBar>("ScrollBarHor")), (BarState{0, 100, 0}));
+  EXPECT_EQ(StateOf(Find<QScrollBar>("ScrollBarVert")), (BarState{0, 100, 100}));
+  EXPECT_EQ(window->MouseX(), 0);
+  EXPECT_EQ(window->MouseY(), 0);
+  EXPECT_EQ(window->ProgramVersion(), 10002);
+  EXPECT_EQ(window->EditRegister().Count(), 0);
+  EXPECT_EQ(window->AddRegister().Count(), 0);
+  EXPECT_TRUE(script.Record().empty());
+}
+
+TEST_F(EditorTest, ShowsTheEmptyMapOnAWhiteImageOf841By401) {
+  EXPECT_EQ(window->windowTitle().toStdString(), "Редактор карты для Zorvan Library");
+  EXPECT_EQ(Picture().size(), QSize(841, 401));
+  EXPECT_EQ(Find<QWidget>("imMap").size(), QSize(841, 401));
+  EXPECT_TRUE(AllWhite(Picture()));
+}
+
+TEST_F(EditorTest, HoldsTheMapTheRecordOfWhichIsTheEmptyStartUpMap) {
+  const Bytes start_up_map =
+      Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  FF FF FF FF  00 00 00 00"
+          "28 00 00 00  28 00 00 00  1E 00 00 00"
+          "0D 00 00 00 'TZRAxesSystem' 04 00 00 00  00 00 00 00  00 00 00 00  91 01 00 00"
+          "00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 BF");
+  EXPECT_EQ(Dump(Written(window->Map())), Dump(start_up_map));
+}
+
+TEST_F(EditorTest, StoresEveryPointerMoveOverTheImage) {
+  PointAt(12, 345);
+  EXPECT_EQ(window->MouseX(), 12);
+  EXPECT_EQ(window->MouseY(), 345);
+  PointAt(840, 0);
+  EXPECT_EQ(window->MouseX(), 840);
+  EXPECT_EQ(window->MouseY(), 0);
+}
+
+}  // namespace
+}  // namespace testing_support
