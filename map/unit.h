@@ -22,6 +22,10 @@ class TZRUnit : public TZRDrawMapObject {
 
   virtual void SetVelocityX(double velocity) { velocity_x_ = velocity; }
   virtual void SetVelocityY(double velocity) { velocity_y_ = velocity; }
+  // Places the unit exactly, as a record does: the location stays, nothing
+  // repaints. Games and converters that place units use it.
+  void SetPositionX(double position) { position_x_ = position; }
+  void SetPositionY(double position) { position_y_ = position; }
   // When set, a tick repaints the map only if the location changed.
   virtual void SetRedrawOnLocationChange(bool value);
   // A new two-component vector owned by the caller.

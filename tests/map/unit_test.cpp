@@ -159,6 +159,22 @@ TEST(Unit, SetXAndSetYAlsoSetTheExactPosition) {
   EXPECT_EQ(editor.image.Fills(), 0) << "the location itself did not change";
 }
 
+TEST(Unit, PlacingExactlyKeepsTheLocationAndRepaintsNothing) {
+  EditorMap editor;
+  auto& unit = static_cast<TZRUnit&>(editor.map.Add(std::make_unique<DrawnUnit>()));
+  editor.image.ClearCalls();
+  unit.SetPositionX(7.75);
+  unit.SetPositionY(-3.5);
+  EXPECT_EQ(unit.X(), 0);
+  EXPECT_EQ(unit.Y(), 0);
+  EXPECT_EQ(Bits(unit.PositionX()), Bits(7.75));
+  EXPECT_EQ(Bits(unit.PositionY()), Bits(-3.5));
+  EXPECT_TRUE(editor.image.Calls().empty());
+  unit.Tick();
+  EXPECT_EQ(unit.X(), 8) << "the next tick lets the location catch up";
+  EXPECT_EQ(unit.Y(), 0);
+}
+
 TEST(Unit, ARefusedMoveLeavesTheExactPosition) {
   const struct {
     char axis;

@@ -45,16 +45,9 @@ std::unique_ptr<TZRWall> MakeWall(std::int32_t x, std::int32_t y, TZRSides sides
 }
 
 std::unique_ptr<TZRUnit> MakeUnit(double x, double y, double width, double height) {
-  platform::MemoryStream record;
-  WriteString("TZRUnit", record);
-  platform::WriteInt32(record, TZRBaseClass::CurrentVersion());
-  platform::WriteInt32(record, 0);
-  platform::WriteInt32(record, 0);
-  platform::WriteInt32(record, 0);
-  for (double value : {0.0, 0.0, x, y}) platform::WriteDouble(record, value);
-  record.Seek(0);
   auto unit = std::make_unique<TZRUnit>();
-  unit->Unserialize(record);
+  unit->SetPositionX(x);
+  unit->SetPositionY(y);
   unit->SetWidth(width);
   unit->SetHeight(height);
   return unit;

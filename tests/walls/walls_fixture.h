@@ -34,8 +34,7 @@ std::unique_ptr<TZRDoor> MakeDoor(DoorSpec spec);
 // A free wall at the location with the sides and the doors, in that order.
 std::unique_ptr<TZRWall> MakeWall(std::int32_t x, std::int32_t y, TZRSides sides,
                                   std::initializer_list<DoorSpec> doors = {});
-// A free unit at the exact position with the extent, read from a record since
-// only ticks move the exact position otherwise.
+// A free unit at location (0, 0), at the exact position, with the extent.
 std::unique_ptr<TZRUnit> MakeUnit(double x, double y, double width, double height);
 
 }  // namespace walls_testing
