@@ -1,8 +1,9 @@
+#include "walls/wall.h"
+
 #include <cmath>
 
 #include "map/unit.h"
 #include "walls/compare_with_precision.h"
-#include "walls/wall.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
+#include "walls/wall.h"
+
 #include "map/axes_system.h"
 #include "platform/numbers.h"
-#include "walls/wall.h"
 
 namespace {
 

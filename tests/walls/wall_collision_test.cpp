@@ -8,7 +8,7 @@
 
 namespace {
 
-using walls_testing::DoorSpec;
+using walls_testing::DoorFields;
 using walls_testing::MakeUnit;
 using walls_testing::MakeWall;
 
@@ -66,7 +66,7 @@ TEST(WallBlocking, WhichComponentsOfAMovementAWallBlocks) {
   const struct {
     const char* what;
     TZRSides sides;
-    std::vector<DoorSpec> doors;
+    std::vector<DoorFields> doors;
     double ux, uy, uw, uh;
     std::vector<double> movement;
     std::vector<double> blocking;
@@ -297,7 +297,7 @@ TEST(WallBlocking, WhichComponentsOfAMovementAWallBlocks) {
   };
   for (const auto& c : cases) {
     auto wall = MakeWall(2, 3, c.sides);
-    for (const DoorSpec& door : c.doors) wall->Parts().AddPart(walls_testing::MakeDoor(door));
+    for (const DoorFields& door : c.doors) wall->Parts().AddPart(walls_testing::MakeDoor(door));
     const auto unit = MakeUnit(c.ux, c.uy, c.uw, c.uh);
     TZRVector movement(static_cast<std::int32_t>(c.movement.size()));
     for (std::size_t i = 0; i < c.movement.size(); ++i) {

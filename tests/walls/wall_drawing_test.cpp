@@ -8,7 +8,7 @@
 
 namespace {
 
-using walls_testing::DoorSpec;
+using walls_testing::DoorFields;
 using walls_testing::EditorMap;
 using walls_testing::MakeWall;
 using Calls = std::vector<std::string>;
@@ -19,7 +19,7 @@ TEST(WallDrawing, CanvasCallsPerSideAndDoor) {
   const struct {
     const char* what;
     TZRSides sides;
-    std::vector<DoorSpec> doors;
+    std::vector<DoorFields> doors;
     Calls calls;
   } cases[] = {
       {"no sides", {}, {}, {}},
@@ -89,7 +89,7 @@ TEST(WallDrawing, CanvasCallsPerSideAndDoor) {
   for (const auto& c : cases) {
     EditorMap editor;
     auto wall = MakeWall(2, 3, c.sides);
-    for (const DoorSpec& door : c.doors) wall->Parts().AddPart(walls_testing::MakeDoor(door));
+    for (const DoorFields& door : c.doors) wall->Parts().AddPart(walls_testing::MakeDoor(door));
     wall->Draw(editor.image, 30, editor.axes);
     EXPECT_EQ(editor.image.Calls(), c.calls) << c.what;
   }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using walls_testing::DoorSpec;
+using walls_testing::DoorFields;
 using walls_testing::EditorMap;
 using walls_testing::MakeDoor;
 using walls_testing::MakeWall;
@@ -33,7 +33,7 @@ TEST(Wall, PassabilityAndDoorStatePerSide) {
   const struct {
     const char* what;
     TZRSides sides;
-    std::vector<DoorSpec> doors;
+    std::vector<DoorFields> doors;
     const char* passing;      // '+' passable, '-' not; left, right, top, bottom
     const char* door_states;  // 'o' open, 'c' closed, 'n' none
   } cases[] = {
@@ -68,7 +68,7 @@ TEST(Wall, PassabilityAndDoorStatePerSide) {
   };
   for (const auto& c : cases) {
     auto wall = MakeWall(2, 3, c.sides);
-    for (const DoorSpec& door : c.doors) wall->Parts().AddPart(MakeDoor(door));
+    for (const DoorFields& door : c.doors) wall->Parts().AddPart(MakeDoor(door));
     EXPECT_EQ(PassingOf(*wall), c.passing) << c.what;
     EXPECT_EQ(DoorStatesOf(*wall), c.door_states) << c.what;
   }

@@ -21,13 +21,13 @@ EditorMap::EditorMap() {
   image.ClearCalls();
 }
 
-std::unique_ptr<TZRDoor> MakeDoor(DoorSpec spec) {
+std::unique_ptr<TZRDoor> MakeDoor(DoorFields fields) {
   platform::MemoryStream record;
   WriteString("TZRDoor", record);
   platform::WriteInt32(record, TZRBaseClass::CurrentVersion());
   platform::WriteInt32(record, 0);
-  platform::WriteByte(record, spec.sides.Byte());
-  platform::WriteByte(record, spec.closed);
+  platform::WriteByte(record, fields.sides.Byte());
+  platform::WriteByte(record, fields.closed);
   record.Seek(0);
   auto door = std::make_unique<TZRDoor>();
   door->Unserialize(record);
@@ -35,12 +35,12 @@ std::unique_ptr<TZRDoor> MakeDoor(DoorSpec spec) {
 }
 
 std::unique_ptr<TZRWall> MakeWall(std::int32_t x, std::int32_t y, TZRSides sides,
-                                  std::initializer_list<DoorSpec> doors) {
+                                  std::initializer_list<DoorFields> doors) {
   auto wall = std::make_unique<TZRWall>();
   wall->SetX(x);
   wall->SetY(y);
   wall->SetSides(sides);
-  for (const DoorSpec& door : doors) wall->Parts().AddPart(MakeDoor(door));
+  for (const DoorFields& door : doors) wall->Parts().AddPart(MakeDoor(door));
   return wall;
 }
 

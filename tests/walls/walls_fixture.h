@@ -25,15 +25,15 @@ struct EditorMap {
 };
 
 // A door read from a record, so that any state byte can be given.
-struct DoorSpec {
+struct DoorFields {
   TZRSides sides;
   std::uint8_t closed;
 };
 
-std::unique_ptr<TZRDoor> MakeDoor(DoorSpec spec);
+std::unique_ptr<TZRDoor> MakeDoor(DoorFields fields);
 // A free wall at the location with the sides and the doors, in that order.
 std::unique_ptr<TZRWall> MakeWall(std::int32_t x, std::int32_t y, TZRSides sides,
-                                  std::initializer_list<DoorSpec> doors = {});
+                                  std::initializer_list<DoorFields> doors = {});
 // A free unit at location (0, 0), at the exact position, with the extent.
 std::unique_ptr<TZRUnit> MakeUnit(double x, double y, double width, double height);
 
