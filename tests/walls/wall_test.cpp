@@ -74,6 +74,27 @@ TEST(Wall, PassabilityAndDoorStatePerSide) {
   }
 }
 
+// A game's own wall part that is no door: an opening units always pass.
+class TOpening : public TZRPartOfWall {
+  ZR_DECLARE_CLASS()
+
+ public:
+  void SetSides(TZRSides value) override { StoreSides(value); }
+  bool CanPass(TZRSide side) const override { return Sides().Contains(side); }
+};
+
+ZR_DEFINE_CLASS(TOpening, &TZRPartOfWall::Class(), platform::MakeInstance<TOpening>, nullptr)
+
+TEST(Wall, OnlyADoorFirstOnTheSideGivesTheSideADoorState) {
+  auto wall = MakeWall(2, 3, {sideLeft, sideTop}, {});
+  auto opening = std::make_unique<TOpening>();
+  opening->SetSides({sideLeft});
+  wall->Parts().AddPart(std::move(opening));
+  wall->Parts().AddPart(MakeDoor({{sideLeft, sideTop}, 1}));
+  EXPECT_EQ(PassingOf(*wall), "++-+");
+  EXPECT_EQ(DoorStatesOf(*wall), "nncn");
+}
+
 TEST(Wall, PartsOnSideHoldsOnlyTheFirstPartOnTheSide) {
   auto wall = MakeWall(0, 0, {});
   TZRPartOfWall& top_left = wall->Parts().AddPart(MakeDoor({{sideTop, sideLeft}, 0}));
