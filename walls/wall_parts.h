@@ -39,6 +39,8 @@ class TZRAbstractDoor : public TZRPartOfWall {
  public:
   // A stored byte other than 0 counts as closed, whatever its value.
   bool Closed() const { return closed_ != 0; }
+  // The state byte as held: a file may carry any non-zero byte for closed.
+  std::uint8_t ClosedByte() const { return closed_; }
   virtual void SetClosed(bool value) = 0;
 
   // The wall part's record, then the state as 0 or 1; records of version 2

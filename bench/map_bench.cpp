@@ -1,0 +1,74 @@
+// A map of a million walls: reading its file, dumping it as JSON and painting
+// it must take seconds, not minutes.
+#include <benchmark/benchmark.h>
+
+#include "editor/qimage_canvas.h"
+#include "map/map_file.h"
+#include "platform/memory_stream.h"
+#include "tools/map_json.h"
+#include "walls/ZorvanParts.h"
+#include "walls/registration.h"
+#include "walls/wall.h"
+
+namespace {
+
+// Walls on a 1000 x 1000 grid, every tenth with a door, drawn through the
+// editor's axes so most of them fall outside the picture, as on a real screen.
+const std::vector<std::uint8_t>& MillionWallFile() {
+  static const std::vector<std::uint8_t> bytes = [] {
+    RegisterZorvanClasses();
+    TZRMap map;
+    auto axes = std::make_unique<TZRAxesSystem>();
+    axes->SetOriginY(401);
+    axes->SetScaleX(1.0);
+    axes->SetScaleY(-1.0);
+    map.AdoptAxesSystem(std::move(axes));
+    map.SetLocationSize(30);
+    map.SetMaxX(999);
+    map.SetMaxY(999);
+    for (int i = 0; i < 1000000; ++i) {
+      auto wall = std::make_unique<TZRWall>();
+      wall->SetX(i % 1000);
+      wall->SetY(i / 1000);
+      wall->SetSides(TZRSides::FromByte(static_cast<std::uint8_t>(i % 16)));
+      if (i % 10 == 0) {
+        auto door = std::make_unique<TZRDoor>();
+        door->SetSides(TZRSides{sideLeft});
+        door->SetClosed(i % 20 == 0);
+        wall->Parts().AddPart(std::move(door));
+      }
+      map.Add(std::move(wall));
+    }
+    platform::MemoryStream stream;
+    map.Serialize(stream);
+    return stream.Bytes();
+  }();
+  return bytes;
+}
+
+void BM_ReadMillionWalls(benchmark::State& state) {
+  const auto& bytes = MillionWallFile();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadMapBytes(bytes)->Count());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_DumpMillionWalls(benchmark::State& state) {
+  const auto map = ReadMapBytes(MillionWallFile());
+  for (auto _ : state) benchmark::DoNotOptimize(MapToJson(*map).size());
+}
+
+void BM_RenderMillionWalls(benchmark::State& state) {
+  const auto map = ReadMapBytes(MillionWallFile());
+  editor::QImageCanvas image(841, 401);
+  map->SetImage(&image);
+  for (auto _ : state) map->Redraw();
+  map->SetImage(nullptr);
+}
+
+BENCHMARK(BM_ReadMillionWalls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DumpMillionWalls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RenderMillionWalls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

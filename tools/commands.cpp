@@ -1,0 +1,135 @@
+#include "tools/commands.h"
+
+#include <iostream>
+#include <map>
+#include <string_view>
+
+#include "map/map_file.h"
+#include "platform/memory_stream.h"
+#include "tools/json.h"
+#include "tools/map_json.h"
+#include "tools/tool_io.h"
+
+namespace {
+
+const char kInfoUsage[] =
+    "usage: zrmtool info FILE...\n"
+    "Prints each map file's record version, limits, location size, axes system\n"
+    "and the number of objects of each class. FILE may be - for standard input.\n";
+const char kDumpUsage[] =
+    "usage: zrmtool dump FILE\n"
+    "Prints the map as the model holds it after reading, as JSON.\n";
+const char kBuildUsage[] =
+    "usage: zrmtool build IN.json OUT.zrm\n"
+    "Builds a map file from its JSON description, replacing OUT whole or not at\n"
+    "all. Either name may be - for standard input or output.\n";
+const char kValidateUsage[] =
+    "usage: zrmtool validate FILE...\n"
+    "Reads each map file completely and prints \"FILE: ok\" or \"FILE: <error>\".\n"
+    "Exits with 0 only when every file is ok.\n";
+
+std::unique_ptr<TZRMap> LoadMap(const std::string& name) {
+  return ReadMapBytes(ReadInput(name));
+}
+
+void PrintInfo(const std::string& name, const TZRMap& map) {
+  std::cout << name << ":\n"
+            << "  version: " << map.Version() << "\n"
+            << "  maxX: " << map.MaxX() << "\n"
+            << "  maxY: " << map.MaxY() << "\n"
+            << "  locationSize: " << map.LocationSize() << "\n";
+  const TZRAxesSystem* axes = map.AxesSystem();
+  std::cout << "  axes: origin (" << axes->OriginX() << ", " << axes->OriginY() << "), scale ("
+            << json::FormatDouble(axes->ScaleX()) << ", " << json::FormatDouble(axes->ScaleY())
+            << ")\n";
+  std::map<std::string, int> per_class;
+  for (std::int32_t i = 0; i < map.Count(); ++i) ++per_class[map.GetItem(i)->ClassName()];
+  std::cout << "  objects: " << map.Count() << "\n";
+  for (const auto& [name, count] : per_class) std::cout << "    " << name << ": " << count << "\n";
+}
+
+}  // namespace
+
+void ReportFailure(const std::string& file, const std::string& message) {
+  std::cerr << "zrmtool: " << file << ": " << message << "\n";
+}
+
+int UsageError(const std::string& message, const char* usage) {
+  std::cerr << "zrmtool: " << message << "\n" << usage;
+  return 2;
+}
+
+bool WantsHelp(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "-h") return true;
+  }
+  return false;
+}
+
+int RunInfo(const std::vector<std::string>& arguments) {
+  if (WantsHelp(arguments)) return std::cout << kInfoUsage, 0;
+  if (arguments.empty()) return UsageError("info needs at least one file", kInfoUsage);
+  int status = 0;
+  for (const std::string& name : arguments) {
+    try {
+      PrintInfo(name, *LoadMap(name));
+    } catch (const std::exception& e) {
+      ReportFailure(name, e.what());
+      status = 1;
+    }
+  }
+  return status;
+}
+
+int RunDump(const std::vector<std::string>& arguments) {
+  if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
+  if (arguments.size() != 1) return UsageError("dump takes one file", kDumpUsage);
+  try {
+    std::cout << MapToJson(*LoadMap(arguments[0]));
+  } catch (const std::exception& e) {
+    ReportFailure(arguments[0], e.what());
+    return 1;
+  }
+  return 0;
+}
+
+int RunBuild(const std::vector<std::string>& arguments) {
+  if (WantsHelp(arguments)) return std::cout << kBuildUsage, 0;
+  if (arguments.size() != 2) return UsageError("build takes an input and an output", kBuildUsage);
+  const std::string& in = arguments[0];
+  const std::string& out = arguments[1];
+  std::unique_ptr<TZRMap> map;
+  try {
+    const std::vector<std::uint8_t> text = ReadInput(in);
+    map = MapFromJson(
+        json::Parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size())));
+  } catch (const std::exception& e) {
+    ReportFailure(in, e.what());
+    return 1;
+  }
+  try {
+    platform::MemoryStream record;
+    map->Serialize(record);
+    WriteOutput(out, record.Bytes());
+  } catch (const std::exception& e) {
+    ReportFailure(out, e.what());
+    return 1;
+  }
+  return 0;
+}
+
+int RunValidate(const std::vector<std::string>& arguments) {
+  if (WantsHelp(arguments)) return std::cout << kValidateUsage, 0;
+  if (arguments.empty()) return UsageError("validate needs at least one file", kValidateUsage);
+  int status = 0;
+  for (const std::string& name : arguments) {
+    try {
+      LoadMap(name);
+      std::cout << name << ": ok\n";
+    } catch (const std::exception& e) {
+      std::cout << name << ": " << e.what() << "\n";
+      status = 1;
+    }
+  }
+  return status;
+}

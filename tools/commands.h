@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The commands of zrmtool. Each takes its own arguments and answers the exit
+// status: 0 success, 1 failure (reported on standard error as
+// "zrmtool: FILE: message"), 2 a usage error.
+int RunInfo(const std::vector<std::string>& arguments);
+int RunDump(const std::vector<std::string>& arguments);
+int RunBuild(const std::vector<std::string>& arguments);
+int RunValidate(const std::vector<std::string>& arguments);
+int RunRender(const std::vector<std::string>& arguments);
+
+// Prints "zrmtool: FILE: message" on standard error.
+void ReportFailure(const std::string& file, const std::string& message);
+// Prints a usage error and the command's usage on standard error; answers 2.
+int UsageError(const std::string& message, const char* usage);
+// Whether the arguments ask for help.
+bool WantsHelp(const std::vector<std::string>& arguments);

@@ -1,0 +1,71 @@
+#include <QBuffer>
+#include <QByteArray>
+#include <iostream>
+#include <regex>
+
+#include "editor/qimage_canvas.h"
+#include "map/map_file.h"
+#include "tools/commands.h"
+#include "tools/tool_io.h"
+
+namespace {
+
+const char kRenderUsage[] =
+    "usage: zrmtool render FILE OUT.png [--size WxH]\n"
+    "Paints the map the way the editor does: a white background and every\n"
+    "object's own drawing through the map's stored axes system. The picture is\n"
+    "841x401 unless --size says otherwise (at most 8192 on each side).\n";
+
+constexpr int kMaxSide = 8192;
+
+// Parses "WxH"; false when it is not two sizes from 1 to kMaxSide.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  static const std::regex form("([0-9]{1,5})x([0-9]{1,5})");
+  std::smatch match;
+  if (!std::regex_match(text, match, form)) return false;
+  width = std::stoi(match[1]);
+  height = std::stoi(match[2]);
+  return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>& arguments) {
+  if (WantsHelp(arguments)) return std::cout << kRenderUsage, 0;
+  std::vector<std::string> files;
+  int width = 841;
+  int height = 401;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--size") {
+      if (i + 1 == arguments.size() || !ParseSize(arguments[i + 1], width, height)) {
+        return UsageError("--size takes WxH, each from 1 to 8192", kRenderUsage);
+      }
+      ++i;
+    } else {
+      files.push_back(arguments[i]);
+    }
+  }
+  if (files.size() != 2) return UsageError("render takes a map file and a PNG file", kRenderUsage);
+
+  QByteArray png;
+  try {
+    auto map = ReadMapBytes(ReadInput(files[0]));
+    editor::QImageCanvas image(width, height);
+    map->SetImage(&image);
+    map->Redraw();
+    map->SetImage(nullptr);
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.Picture().save(&buffer, "PNG");
+  } catch (const std::exception& e) {
+    ReportFailure(files[0], e.what());
+    return 1;
+  }
+  try {
+    WriteOutput(files[1], std::vector<std::uint8_t>(png.begin(), png.end()));
+  } catch (const std::exception& e) {
+    ReportFailure(files[1], e.what());
+    return 1;
+  }
+  return 0;
+}

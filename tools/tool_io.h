@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The bytes of a file, or of standard input for "-".
+std::vector<std::uint8_t> ReadInput(const std::string& name);
+// Replaces a file whole or not at all, or writes standard output for "-".
+void WriteOutput(const std::string& name, const std::vector<std::uint8_t>& bytes);

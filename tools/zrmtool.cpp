@@ -1,0 +1,43 @@
+// zrmtool: inspect, validate, convert and render map files without a display.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/commands.h"
+#include "walls/registration.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: zrmtool COMMAND [ARGUMENTS]\n"
+    "Commands:\n"
+    "  info FILE...                       limits, axes and objects per class\n"
+    "  dump FILE                          the map as JSON\n"
+    "  build IN.json OUT.zrm              a map file from its JSON description\n"
+    "  validate FILE...                   read each file completely, say ok or why not\n"
+    "  render FILE OUT.png [--size WxH]   paint the map as the editor does (841x401)\n"
+    "A file name may be - for standard input or output. Every command takes --help.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string& command = arguments.front();
+  const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  RegisterZorvanClasses();
+  if (command == "info") return RunInfo(rest);
+  if (command == "dump") return RunDump(rest);
+  if (command == "build") return RunBuild(rest);
+  if (command == "validate") return RunValidate(rest);
+  if (command == "render") return RunRender(rest);
+  std::cerr << "zrmtool: unknown command \"" << command << "\"\n" << kUsage;
+  return 2;
+}
