@@ -3,7 +3,12 @@ add_compile_options(-Wall -Wextra -Wpedantic)
 if(ZR_WERROR)
   add_compile_options(-Werror)
 endif()
-if(ZR_SANITIZE)
+if(ZR_FUZZ)
+  # Coverage for libFuzzer in every library; the targets link the fuzzer itself.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -g -O1)
+  add_link_options(-fsanitize=address,undefined)
+elseif(ZR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
