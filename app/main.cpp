@@ -3,12 +3,12 @@
 #include "editor/exception_guard.h"
 #include "editor/main_window.h"
 #include "editor/reminder.h"
-#include "map/registration.h"
+#include "walls/registration.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   try {
-    RegisterMapClasses();
+    RegisterZorvanClasses();
     TfrmZorvanMapEditor window(editor::SystemReminderClock());
     window.show();
     return QApplication::exec();

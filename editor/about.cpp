@@ -21,6 +21,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
   label2->setStyleSheet(QStringLiteral("font-weight: bold;"));
   lbVersion_->setStyleSheet(QStringLiteral("font-weight: bold;"));
   auto* version = new QHBoxLayout;
+  version->setSpacing(6);
   version->addWidget(label2);
   version->addWidget(lbVersion_);
   version->addStretch();

@@ -1,5 +1,6 @@
 #include "editor/dialogs.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,24 +12,28 @@ namespace {
 class QtDialogs final : public Dialogs {
  public:
   Reply Confirm(QWidget* parent, const QString& text) override {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        parent, QStringLiteral("Подтверждение"), text,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    const int answer = box.exec();
     if (answer == QMessageBox::Yes) return Reply::Yes;
     if (answer == QMessageBox::No) return Reply::No;
     return Reply::Cancel;
   }
 
   void Warning(QWidget* parent, const QString& text) override {
-    QMessageBox::warning(parent, QStringLiteral("Предупреждение"), text);
+    Tell(QMessageBox::Warning, QStringLiteral("Предупреждение"), parent, text);
   }
 
   void Information(QWidget* parent, const QString& text) override {
-    QMessageBox::information(parent, QStringLiteral("Информация"), text);
+    Tell(QMessageBox::Information, QStringLiteral("Информация"), parent, text);
   }
 
   void Error(QWidget* parent, const QString& text) override {
-    QMessageBox::critical(parent, QStringLiteral("Ошибка"), text);
+    Tell(QMessageBox::Critical, QStringLiteral("Ошибка"), parent, text);
   }
 
   int Exec(QDialog& dialog) override { return dialog.exec(); }
@@ -42,6 +47,12 @@ class QtDialogs final : public Dialogs {
   }
 
  private:
+  static void Tell(QMessageBox::Icon icon, const QString& title, QWidget* parent,
+                   const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+  }
+
   // Neither dialog checks that the file exists or asks before overwriting:
   // the editor reports what goes wrong when it reads or writes.
   static std::optional<QString> Choose(QWidget* parent, const FileRequest& request,
@@ -52,6 +63,13 @@ class QtDialogs final : public Dialogs {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.default_suffix);
+    const bool opening = mode == QFileDialog::AcceptOpen;
+    dialog.setWindowTitle(opening ? QStringLiteral("Открыть") : QStringLiteral("Сохранить"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    dialog.setLabelText(QFileDialog::Accept, dialog.windowTitle());
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;

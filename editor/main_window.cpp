@@ -15,11 +15,12 @@
 #include "editor/exception_guard.h"
 #include "editor/file_names.h"
 #include "editor/image_control.h"
-#include "editor/map_file.h"
 #include "editor/map_options.h"
 #include "editor/named.h"
 #include "editor/reminder_window.h"
 #include "editor/site.h"
+#include "map/map_file.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 
 using editor::Named;
@@ -87,6 +88,7 @@ void TfrmZorvanMapEditor::CreateControls() {
 
   auto* labels = new QHBoxLayout;
   labels->setContentsMargins(6, 4, 6, 4);
+  labels->setSpacing(6);
   labels->addWidget(label1);
   labels->addWidget(lbCoord_);
   labels->addSpacing(40);
@@ -160,7 +162,7 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   map_->SetMaxY(40);
   map_->Redraw();
   lbMode_->setText(QStringLiteral("Выбор действия"));
-  // The wall class registers its edit and add dialogs here once walls exist.
+  // Each class with edit and add dialogs registers them here, one in each.
   edit_register_ = std::make_unique<TZRMObjectsRegister>();
   add_register_ = std::make_unique<TZRMObjectsRegister>();
   mouse_x_ = 0;
@@ -267,7 +269,13 @@ void TfrmZorvanMapEditor::SetSelectMode() {
 }
 
 void TfrmZorvanMapEditor::LoadMap(const QString& file_name) {
-  std::unique_ptr<TZRMap> loaded = editor::ReadMapFile(LocalPath(file_name));
+  const std::string path = LocalPath(file_name);
+  std::unique_ptr<TZRMap> loaded;
+  try {
+    loaded = ReadMapFile(path);
+  } catch (const MapFileError& error) {
+    throw platform::FileError("Cannot read file \"" + path + "\". " + error.what());
+  }
   // Older records hold no axes; the editor's stay as they were then.
   if (loaded->Version() >= 2) CopyAxes(*loaded->AxesSystem(), *axes_system_);
   loaded->SetAxesSystem(axes_system_.get());
@@ -281,7 +289,7 @@ void TfrmZorvanMapEditor::LoadMap(const QString& file_name) {
 }
 
 void TfrmZorvanMapEditor::SaveMap(const QString& file_name) const {
-  editor::WriteMapFile(LocalPath(file_name), *map_);
+  WriteMapFile(*map_, LocalPath(file_name));
 }
 
 // A bar whose position changes raises its change handler, which moves the

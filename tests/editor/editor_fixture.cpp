@@ -56,6 +56,14 @@ QString EditorTest::PathOf(const char* file_name) const {
   return folder.filePath(QString::fromUtf8(file_name));
 }
 
+std::unique_ptr<TZRWall> WallAt(std::int32_t x, std::int32_t y) {
+  auto wall = std::make_unique<TZRWall>();
+  wall->SetX(x);
+  wall->SetY(y);
+  wall->SetSides({sideLeft, sideTop});
+  return wall;
+}
+
 Bytes Int32Bytes(std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
   return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),

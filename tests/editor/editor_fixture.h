@@ -12,6 +12,7 @@
 #include "editor/reminder.h"
 #include "tests/editor/scripted_dialogs.h"
 #include "tests/support/bytes.h"
+#include "walls/wall.h"
 
 namespace testing_support {
 
@@ -48,6 +49,9 @@ class EditorTest : public testing::Test {
   std::unique_ptr<TfrmZorvanMapEditor> window;
   QTemporaryDir folder;
 };
+
+// A wall with its left and top sides, on no map yet.
+std::unique_ptr<TZRWall> WallAt(std::int32_t x, std::int32_t y);
 
 Bytes Int32Bytes(std::int32_t value);
 // The record of an empty map, version 4, with the given fields.

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "tests/editor/pillar.h"
+#include "walls/registration.h"
 
 // One application for every test; the offscreen platform needs no display.
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  testing_support::RegisterEditorTestClasses();
+  RegisterZorvanClasses();
   return RUN_ALL_TESTS();
 }

@@ -9,7 +9,6 @@
 
 #include "editor/image_control.h"
 #include "tests/editor/editor_fixture.h"
-#include "tests/editor/pillar.h"
 
 namespace testing_support {
 namespace {
@@ -47,7 +46,7 @@ class OpenFailureTest : public EditorTest, public testing::WithParamInterface<Op
 
 TEST_P(OpenFailureTest, LeavesTheOpenMapUntouchedAndNamesTheFile) {
   const OpenFailure& row = GetParam();
-  window->Map().Add(PillarAt(2, 3));
+  window->Map().Add(WallAt(2, 3));
   window->Map().SetMaxX(45);
   window->Map().SetMaxY(46);
   window->Map().SetLocationSize(25);
@@ -71,19 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailureTest,
     testing::Values(
         OpenFailure{"Missing", std::nullopt, "No such file or directory"},
-        OpenFailure{"Empty", Bytes{}, "Stream read error"},
+        OpenFailure{"Empty", Bytes{}, "Stream read error (reading stopped at byte 0 of 0)"},
         OpenFailure{"AnotherClass",
                     Hex("0D 00 00 00 'TZRAxesSystem' 04 00 00 00  00 00 00 00  00 00 00 00"
                         "91 01 00 00  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 BF"),
-                    "TZRBaseClass.Unserialize: Неправильный формат файла (потока)"},
+                    "TZRBaseClass.Unserialize: Неправильный формат файла (потока) "
+                    "(reading stopped at byte 17 of 49)"},
         OpenFailure{"CutInsideTheLastField", FirstBytes(EmptyMapRecord(40, 40, 30, 0, 401), 84),
-                    "Stream read error"},
+                    "Stream read error: the file is cut short (reading stopped at byte 84 of 84)"},
         OpenFailure{"CutInsideAClassName", FirstBytes(EmptyMapRecord(40, 40, 30, 0, 401), 45),
-                    "Stream read error"},
+                    "Stream read error (reading stopped at byte 42 of 45)"},
         OpenFailure{"UnknownClass",
                     Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  01 00 00 00"
                         "08 00 00 00 'TZRGhost'  08 00 00 00 'TZRGhost' 04 00 00 00 00 00 00 00"),
-                    "Class TZRGhost not found"}),
+                    "Class TZRGhost not found (reading stopped at byte 38 of 58)"}),
     [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 struct OpenCase {
@@ -102,7 +102,7 @@ class OpenTest : public EditorTest, public testing::WithParamInterface<OpenCase>
 
 TEST_P(OpenTest, ReplacesTheMapAndAppliesTheEditorsRules) {
   const OpenCase& row = GetParam();
-  window->Map().Add(PillarAt(2, 3));
+  window->Map().Add(WallAt(2, 3));
   Scroll("ScrollBarHor", row.horizontal_before);
   const QString path = PathOf("level.zrm");
   WriteBytes(path, row.content);
@@ -157,8 +157,8 @@ std::string Contents(const TZRMap& map) {
 }
 
 TEST_F(EditorTest, SavingThenOpeningGivesTheSameMap) {
-  window->Map().Add(PillarAt(1, 2));
-  window->Map().Add(PillarAt(3, 4));
+  window->Map().Add(WallAt(1, 2));
+  window->Map().Add(WallAt(3, 4));
   window->Map().SetMaxX(50);
   window->Map().SetLocationSize(20);
   Scroll("ScrollBarHor", 10);
@@ -175,14 +175,14 @@ TEST_F(EditorTest, SavingThenOpeningGivesTheSameMap) {
   other.findChild<QAction*>(QStringLiteral("mnOpen"))->trigger();
   EXPECT_EQ(Contents(other.Map()), Contents(window->Map()));
   EXPECT_EQ(Contents(other.Map()),
-            "TZRPillar (1, 2); TZRPillar (3, 4); MaxX 50 MaxY 40 LocationSize 20 "
+            "TZRWall (1, 2); TZRWall (3, 4); MaxX 50 MaxY 40 LocationSize 20 "
             "origin (-100, 401) scales (1, -1)");
   EXPECT_EQ(script.Record(),
             (std::vector<Shown>{{Shown::SaveFile, kFilter, "zrm"}, {Shown::OpenFile, kFilter}}));
 }
 
 TEST_F(EditorTest, CancelledFileDialogsChangeNothing) {
-  window->Map().Add(PillarAt(1, 2));
+  window->Map().Add(WallAt(1, 2));
   const Bytes before = Written(window->Map());
   script.CancelFile().CancelFile();
   Choose("mnOpen");
@@ -218,7 +218,7 @@ TEST_F(EditorTest, FailedSaveKeepsThePreviousFileAndSaysWhy) {
   const QString path = PathOf("level.zrm");
   const Bytes previous = EmptyMapRecord(7, 8, 9, 10, 11);
   WriteBytes(path, previous);
-  window->Map().Add(PillarAt(1, 2));
+  window->Map().Add(WallAt(1, 2));
 
   script.ChooseFile(path);
   {

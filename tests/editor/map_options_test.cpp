@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "tests/editor/editor_fixture.h"
-#include "tests/editor/pillar.h"
 #include "tests/editor/typing.h"
 
 namespace testing_support {
@@ -86,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"MaxXBelowAnObject",
                     [](TZRMap& map) {
                       map.SetMaxX(50);
-                      map.Add(PillarAt(45, 0));
+                      map.Add(WallAt(45, 0));
                     },
                     {"20", "44", "30"},
                     "btnOk",
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"MaxYBelowAnObject",
                     [](TZRMap& map) {
                       map.SetMaxY(60);
-                      map.Add(PillarAt(0, 55));
+                      map.Add(WallAt(0, 55));
                     },
                     {"25", "70", "54"},
                     "btnOk",

@@ -3,7 +3,6 @@
 
 #include "editor/object_edit_form.h"
 #include "tests/editor/editor_fixture.h"
-#include "tests/editor/pillar.h"
 
 namespace testing_support {
 namespace {
@@ -16,25 +15,25 @@ struct ModeCase {
   TEditorMode mode;
   std::string label;
   Qt::CursorShape pointer;
-  bool adds_pillars;
+  bool adds_walls;
 };
 
 class ModesTest : public EditorTest, public testing::WithParamInterface<ModeCase> {
  protected:
-  TZRObjectEditForm pillar_form{window.get()};
+  TZRObjectEditForm wall_form{window.get()};
 };
 
 // Each command serves one click: the click's action ends in select mode.
 TEST_P(ModesTest, MenuCommandSetsTheModeAndOneClickReturnsToSelect) {
   const ModeCase& row = GetParam();
-  window->AddRegister().AddClass("TZRPillar", pillar_form);
+  window->AddRegister().AddClass("TZRWall", wall_form);
   for (const char* item : row.items) Choose(item);
 
   EXPECT_EQ(window->Mode(), row.mode);
   EXPECT_EQ(Text("lbMode"), row.label);
   EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), row.pointer);
   EXPECT_EQ(window->CurrentStruct(),
-            row.adds_pillars ? &window->AddRegister().GetStruct(0) : nullptr);
+            row.adds_walls ? &window->AddRegister().GetStruct(0) : nullptr);
 
   PointAt(100, 100);
   ClickMap();
@@ -61,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModesTest,
                                          ModeCase{"Add",
                                                   {"mnAddWall"},
                                                   TEditorMode::emAdd,
-                                                  "Добавление объекта \"Столб\"",
+                                                  "Добавление объекта \"Стена\"",
                                                   Qt::CrossCursor,
                                                   true},
                                          ModeCase{"AddAfterDelete",
                                                   {"mnDeleteObject", "mnAddWall"},
                                                   TEditorMode::emAdd,
-                                                  "Добавление объекта \"Столб\"",
+                                                  "Добавление объекта \"Стена\"",
                                                   Qt::CrossCursor,
                                                   true},
                                          ModeCase{"EditAfterAdd",
@@ -79,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModesTest,
                                          ModeCase{"AddTwice",
                                                   {"mnAddWall", "mnAddWall"},
                                                   TEditorMode::emAdd,
-                                                  "Добавление объекта \"Столб\"",
+                                                  "Добавление объекта \"Стена\"",
                                                   Qt::CrossCursor,
                                                   true}),
                          [](const testing::TestParamInfo<ModeCase>& info) {
@@ -87,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModesTest,
                          });
 
 TEST_F(EditorTest, ClickInSelectModeChangesNothing) {
-  window->Map().Add(PillarAt(3, 4));
+  window->Map().Add(WallAt(3, 4));
   const Bytes before = Written(window->Map());
   PointAt(100, 300);
   ClickMap();

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/draw_map_object.h"
-#include "tests/editor/pillar.h"
+#include "walls/wall.h"
 
 namespace testing_support {
 namespace {
@@ -11,24 +10,24 @@ namespace {
 TEST(ObjectsRegister, EntryPairsTheClassFoundByNameWithTheDialog) {
   TZRObjectEditForm form;
   TZRMObjectsRegister objects;
-  objects.AddClass("tzrpillar", form);
+  objects.AddClass("tzrwall", form);
   ASSERT_EQ(objects.Count(), 1);
-  EXPECT_EQ(objects.GetStruct(0).ObjectClass(), &TZRPillar::Class());
+  EXPECT_EQ(objects.GetStruct(0).ObjectClass(), &TZRWall::Class());
   EXPECT_EQ(objects.GetStruct(0).EditForm(), &form);
-  EXPECT_EQ(objects.GetText(0), "Столб");
+  EXPECT_EQ(objects.GetText(0), "Стена");
 }
 
 TEST(ObjectsRegister, KeepsRepeatedClassesInTheOrderAdded) {
   TZRObjectEditForm first;
   TZRObjectEditForm second;
   TZRMObjectsRegister objects;
-  objects.AddClass("TZRPillar", first);
-  objects.AddClass("TZRPillar", second);
+  objects.AddClass("TZRWall", first);
+  objects.AddClass("TZRWall", second);
   ASSERT_EQ(objects.Count(), 2);
   EXPECT_EQ(objects.GetStruct(0).EditForm(), &first);
   EXPECT_EQ(objects.GetStruct(1).EditForm(), &second);
-  EXPECT_EQ(objects.GetText(0), "Столб");
-  EXPECT_EQ(objects.GetText(1), "Столб");
+  EXPECT_EQ(objects.GetText(0), "Стена");
+  EXPECT_EQ(objects.GetText(1), "Стена");
 }
 
 struct RefusedCase {
@@ -42,7 +41,7 @@ class RefusedRegisterCallTest : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedRegisterCallTest, FailsWithTheMessageAndAddsNothing) {
   TZRObjectEditForm form;
   TZRMObjectsRegister objects;
-  objects.AddClass("TZRPillar", form);
+  objects.AddClass("TZRWall", form);
   try {
     GetParam().call(objects, form);
     ADD_FAILURE() << "no error";
@@ -75,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ObjectEditForm, EditObjectIsAbstractInTheBase) {
   TZRObjectEditForm form;
-  TZRPillar pillar;
-  EXPECT_THROW(form.EditObject(pillar), platform::AbstractError);
+  TZRWall wall;
+  EXPECT_THROW(form.EditObject(wall), platform::AbstractError);
 }
 
 }  // namespace
