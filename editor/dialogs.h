@@ -20,17 +20,22 @@ struct FileRequest {
 
 // The one seam through which the editor asks the user anything: message
 // boxes, modal windows and file dialogs. The editor never calls QMessageBox,
-// QDialog::exec or QFileDialog itself, so tests replace the seam with a
-// scripted one that answers in order and records what was shown:
+// QDialog::exec or QFileDialog itself, but CurrentDialogs().Confirm(...),
+// .Exec(dialog), .OpenFile(...) and so on. Tests replace the seam with the
+// scripted one in tests/editor, which answers in order and records what was
+// shown:
 //
-//   ScriptedDialogs script;             // tests/editor: installs itself
-//   script.ChooseFile("/tmp/a.zrm")     // the open dialog answers a name
-//         .Press("btnOk", fill)         // the next modal window: fill, press OK
-//         .Answer(editor::Reply::No);   // the next confirmation box
-//   ... drive the window ...
-//   script.Record()                     // every box, window and file dialog shown
+//   ScriptedDialogs script;               // installs itself while it lives
+//   script.ChooseFile("/tmp/a.zrm")       // the next file dialog answers a name
+//       .Press("btnOk", fill)             // the next modal window: fill(dialog), click btnOk
+//       .Close()                          // the next modal window: its close box
+//       .Answer(editor::Reply::No)        // the next confirmation box
+//       .CancelFile();                    // the next file dialog is cancelled
+//   ... drive the window: trigger its menu actions, move its scroll bars ...
+//   script.Record()                       // every box (with its text), window
+//                                         // (its class) and file dialog shown
 //
-// Dialogs() answers the seam in force; ReplaceDialogs installs another one.
+// CurrentDialogs() answers the seam in force; ReplaceDialogs installs another.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

@@ -4,8 +4,9 @@
 #include "model/base_class.h"
 
 // The contract between the editor and the dialogs that edit map objects: load
-// the object into the controls, show modally, apply the values through the
-// object's own setters on OK, answer the modal result (mrOk when confirmed).
+// the object into the controls, show modally through
+// editor::CurrentDialogs().Exec(*this), apply the values through the object's
+// own setters on OK, answer the modal result (mrOk when confirmed).
 class TZRObjectEditForm : public editor::ModalForm {
   Q_OBJECT
 
