@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "editor/about.h"
 #include "editor/dialogs.h"
@@ -45,8 +46,8 @@ void CopyAxes(const TZRAxesSystem& from, TZRAxesSystem& to) {
   to.SetScaleY(from.ScaleY());
 }
 
-// The bars span 0..100 whatever the map's size and move one step at a time,
-// with the smallest thumb.
+// As designed: the range starts at -5 until start-up sets it; the bar moves
+// one step at a time and has the smallest thumb.
 QScrollBar* MakeScrollBar(const char* name, Qt::Orientation orientation) {
   auto* bar = Named(name, new QScrollBar(orientation));
   bar->setRange(-5, 100);
