@@ -83,7 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"UnknownClass",
                     Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  01 00 00 00"
                         "08 00 00 00 'TZRGhost'  08 00 00 00 'TZRGhost' 04 00 00 00 00 00 00 00"),
-                    "Class TZRGhost not found (reading stopped at byte 38 of 58)"}),
+                    "Class TZRGhost not found (reading stopped at byte 38 of 58)"},
+        OpenFailure{"HugeNameLength", Hex("FF FF FF 7F 'TZRMap'"),
+                    "Stream read error (reading stopped at byte 4 of 10)"},
+        OpenFailure{"HugeChildCount",
+                    Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  FF FF FF 7F  00 00 00 00"),
+                    "Stream read error (reading stopped at byte 26 of 26)"},
+        OpenFailure{"MapInsideAMap",
+                    Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+                        "06 00 00 00 'TZRMap'"),
+                    "TZRBaseClass.Unserialize: Неправильный формат файла (потока) "
+                    "(reading stopped at byte 36 of 36)"},
+        OpenFailure{"PlatformInsideAWall",
+                    Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+                        "07 00 00 00 'TZRWall' 07 00 00 00 'TZRWall' 04 00 00 00  00 00 00 00"
+                        "02 00 00 00 03 00 00 00"
+                        "15 00 00 00 'TZRWallPartsContainer' 04 00 00 00  00 00 00 00"
+                        "00 00 00 00  00 00 00 00  0B 00 00 00 'TZRPlatform'"),
+                    "TZRBaseClass.Unserialize: Неправильный формат файла (потока) "
+                    "(reading stopped at byte 120 of 120)"}),
     [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 struct OpenCase {
