@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release --target zorvan-map-editor
+cmake --build build/release --target zorvan-map-editor zrmtool
 editor=build/release/app/zorvan-map-editor
 if [[ -z "${DISPLAY:-}" ]]; then
   echo "run.sh: no display (DISPLAY is empty); starting the editor under Xvfb with xvfb-run"
