@@ -8,8 +8,8 @@
 
 namespace {
 
-using testing_support::EditorMap;
 using testing_support::MarkerAt;
+using testing_support::MarkerMap;
 using testing_support::TZRMarker;
 
 TEST(DrawMapObject, WithoutAnOwnerAnyColumnIsTakenAsItIs) {
@@ -36,7 +36,7 @@ TEST(DrawMapObject, OnAMapMovesAreTestedAgainstTheLimitsAndRepaintOnce) {
       {'y', 1000, "TZRWall.SetY выход за пределы карты. MaxY=40"},
   };
   for (const auto& c : cases) {
-    EditorMap editor;
+    MarkerMap editor;
     auto& marker = static_cast<TZRMarker&>(editor.map.Add(MarkerAt(2, 3)));
     editor.image.ClearCalls();
     try {
@@ -55,7 +55,7 @@ TEST(DrawMapObject, OnAMapMovesAreTestedAgainstTheLimitsAndRepaintOnce) {
 }
 
 TEST(DrawMapObject, TheCurrentValueNeitherTestsNorRepaints) {
-  EditorMap editor;
+  MarkerMap editor;
   auto& marker = static_cast<TZRMarker&>(editor.map.Add(MarkerAt(45, 50)));
   editor.image.ClearCalls();
   marker.SetX(45);
@@ -91,7 +91,7 @@ TEST(LocationObject, UnimplementedOperationsAreAbstract) {
 }
 
 TEST(DrawMapObject, SetBitmapCopiesTheHolderAndRepaintsOnAMap) {
-  EditorMap editor;
+  MarkerMap editor;
   auto& marker = static_cast<TZRMarker&>(editor.map.Add(MarkerAt(1, 1)));
   editor.image.ClearCalls();
   marker.SetBitmap(marker.Bitmap());
@@ -113,7 +113,7 @@ TEST(DrawMapObject, SetBitmapCopiesTheHolderAndRepaintsOnAMap) {
 }
 
 TEST(PartsContainer, RedrawOwnerPaintsOnlyTheOwningObjectWithoutAFill) {
-  EditorMap editor;
+  MarkerMap editor;
   editor.map.Add(MarkerAt(1, 1));
   auto& owner = static_cast<TZRMarker&>(editor.map.Add(MarkerAt(2, 3)));
   TZRPartsContainer parts;

@@ -13,9 +13,9 @@ namespace {
 
 using testing_support::Bytes;
 using testing_support::Concat;
-using testing_support::EditorMap;
 using testing_support::Hex;
 using testing_support::MarkerAt;
+using testing_support::MarkerMap;
 
 const char* const kEditorAxes =
     "0D 00 00 00 'TZRAxesSystem' 04 00 00 00 00 00 00 00"
@@ -29,7 +29,7 @@ Bytes StartUpMap() {
 }
 
 TEST(MapFile, TheStartUpMapIsEightySevenBytes) {
-  EditorMap editor;
+  MarkerMap editor;
   EXPECT_EQ(testing_support::Written(editor.map), StartUpMap());
   EXPECT_EQ(StartUpMap().size(), 87u);
 }
@@ -50,7 +50,7 @@ TEST(MapFile, TheStartUpMapReadsBackIntoAFreshMap) {
 }
 
 TEST(MapFile, ChildrenAreWrittenWithTheirTagsAndRenumberedOnReading) {
-  EditorMap editor;
+  MarkerMap editor;
   editor.map.Add(MarkerAt(2, 3));
   editor.map.Add(MarkerAt(-1, 50));
   const Bytes bytes = testing_support::Written(editor.map);
@@ -80,7 +80,7 @@ const char* const kVersionOneMap =
     "0A 00 00 00 07 00 00 00";
 
 TEST(MapFile, AVersionOneRecordKeepsAGivenAxesSystemAndSetsLocationSizeOne) {
-  EditorMap editor;
+  MarkerMap editor;
   platform::MemoryStream stream(Hex(kVersionOneMap));
   editor.map.Unserialize(stream);
   EXPECT_EQ(editor.map.AxesSystem(), &editor.axes);
@@ -133,7 +133,7 @@ TEST(MapFile, ReadingRefusesChildrenThatAreNotLocatedObjects) {
 }
 
 TEST(MapFile, AFailureLeavesWhatWasReadBeforeIt) {
-  EditorMap editor;
+  MarkerMap editor;
   editor.map.Add(MarkerAt(9, 9));
   platform::MemoryStream stream(
       Hex("06 00 00 00 'TZRMap' 04 00 00 00 00 00 00 00 01 00 00 00 05 00 00 00"
@@ -155,7 +155,7 @@ TEST(MapFile, AMapWithoutAnAxesSystemCannotBeWritten) {
 }
 
 TEST(MapFile, AFileCutShortIsNoticedThoughFieldsKeepTheirValues) {
-  EditorMap editor;
+  MarkerMap editor;
   Bytes cut = StartUpMap();
   cut.resize(cut.size() - 4);
   TZRMap read;
@@ -201,7 +201,7 @@ TEST(ReadMap, AcceptsOnlyAWholeRecordAndSaysWhereReadingStopped) {
 }
 
 TEST(WriteMapFile, WritesTheRecordAndReadsBack) {
-  EditorMap editor;
+  MarkerMap editor;
   editor.map.Add(MarkerAt(3, 4));
   const std::string path = ::testing::TempDir() + "zr-map-file.zrm";
   WriteMapFile(editor.map, path);

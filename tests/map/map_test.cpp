@@ -8,8 +8,8 @@
 
 namespace {
 
-using testing_support::EditorMap;
 using testing_support::MarkerAt;
+using testing_support::MarkerMap;
 
 TEST(Map, LimitsRefuseOnlyWhenAnObjectStandsBeyond) {
   const struct {
@@ -24,7 +24,7 @@ TEST(Map, LimitsRefuseOnlyWhenAnObjectStandsBeyond) {
       {'y', 6, "TZRMap.SetMaxY - есть локации, выходящие за пределы Y=6"},
   };
   for (const auto& c : cases) {
-    EditorMap editor;
+    MarkerMap editor;
     editor.map.Add(MarkerAt(-9, -9));
     editor.map.Add(MarkerAt(5, 7));
     editor.image.ClearCalls();
@@ -51,7 +51,7 @@ TEST(Map, AnEmptyMapTakesAnyLimit) {
 }
 
 TEST(Map, SettersRepaintOnlyWhenTheValueChanges) {
-  EditorMap editor;
+  MarkerMap editor;
   editor.map.SetLocationSize(30);
   editor.map.SetAxesSystem(&editor.axes);
   editor.map.SetImage(&editor.image);
@@ -66,7 +66,7 @@ TEST(Map, SettersRepaintOnlyWhenTheValueChanges) {
 }
 
 TEST(Map, RedrawFillsThenDrawsChildrenInListOrder) {
-  EditorMap editor;
+  MarkerMap editor;
   editor.map.Redraw();
   EXPECT_EQ(editor.image.Calls(), std::vector<std::string>{"FillRect(0, 0, 841, 401)"});
 
@@ -88,7 +88,7 @@ TEST(Map, RedrawWithoutImageDoesNothingAndWithoutAxesOnlyFills) {
 }
 
 TEST(Map, AnErrorWhileDrawingLeavesTheLaterChildrenUndrawn) {
-  EditorMap editor;
+  MarkerMap editor;
   editor.map.Add(MarkerAt(1, 1));
   editor.map.Add(MarkerAt(2, 2));
   editor.axes.SetScaleX(0.0);
@@ -98,7 +98,7 @@ TEST(Map, AnErrorWhileDrawingLeavesTheLaterChildrenUndrawn) {
 }
 
 TEST(Map, AddAndDeleteRepaintAndABadIndexDoesNot) {
-  EditorMap editor;
+  MarkerMap editor;
   TZRLocationObject& added = editor.map.Add(MarkerAt(3, 4));
   EXPECT_EQ(editor.image.Fills(), 1);
   EXPECT_EQ(added.Owner(), &editor.map);
@@ -111,7 +111,7 @@ TEST(Map, AddAndDeleteRepaintAndABadIndexDoesNot) {
 }
 
 TEST(Map, LocationQueriesAnswerNewCollectionsInMapOrder) {
-  EditorMap editor;
+  MarkerMap editor;
   TZRLocationObject& first = editor.map.Add(MarkerAt(5, 7));
   editor.map.Add(MarkerAt(7, 5));
   TZRLocationObject& second = editor.map.Add(MarkerAt(5, 7));

@@ -25,18 +25,4 @@ void RegisterMapTestClasses() {
   platform::Classes().Register(TZRMarker::Class());
 }
 
-EditorMap::EditorMap() {
-  RegisterMapTestClasses();
-  map.SetImage(&image);
-  axes.SetOriginX(0);
-  axes.SetOriginY(image.Height());
-  axes.SetScaleX(1.0);
-  axes.SetScaleY(-1.0);
-  map.SetAxesSystem(&axes);
-  map.SetLocationSize(30);
-  map.SetMaxX(40);
-  map.SetMaxY(40);
-  image.ClearCalls();
-}
-
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include "map/draw_map_object.h"
 #include "map/map.h"
 #include "platform/recording_image.h"
+#include "tests/support/editor_map.h"
 
 namespace testing_support {
 
@@ -24,13 +25,9 @@ std::unique_ptr<TZRMarker> MarkerAt(std::int32_t x, std::int32_t y);
 // Registers the map's classes and the marker.
 void RegisterMapTestClasses();
 
-// A map set up as the editor sets it up at start: an 841 x 401 image, origin
-// at the image's bottom left, scales 1 and -1, location size 30, limits 40.
-struct EditorMap {
-  EditorMap();
-  platform::RecordingImage image{841, 401};
-  TZRAxesSystem axes;
-  TZRMap map;
+// The editor's start-up map with the map's classes and the marker registered.
+struct MarkerMap : EditorMap {
+  MarkerMap() { RegisterMapTestClasses(); }
 };
 
 }  // namespace testing_support

@@ -9,16 +9,6 @@ namespace walls_testing {
 
 EditorMap::EditorMap() {
   RegisterZorvanClasses();
-  axes.SetOriginX(0);
-  axes.SetOriginY(image.Height());
-  axes.SetScaleX(1.0);
-  axes.SetScaleY(-1.0);
-  map.SetAxesSystem(&axes);
-  map.SetLocationSize(30);
-  map.SetMaxX(40);
-  map.SetMaxY(40);
-  map.SetImage(&image);
-  image.ClearCalls();
 }
 
 std::unique_ptr<TZRDoor> MakeDoor(DoorFields fields) {

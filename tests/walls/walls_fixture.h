@@ -8,20 +8,16 @@
 #include "map/map.h"
 #include "map/unit.h"
 #include "platform/recording_image.h"
+#include "tests/support/editor_map.h"
 #include "walls/ZorvanParts.h"
 #include "walls/side.h"
 #include "walls/wall.h"
 
 namespace walls_testing {
 
-// The map as the editor holds it at start, after registering the classes: a
-// 841 x 401 recording image, origin at its bottom left, scales 1 and -1,
-// location size 30, limits 40. No canvas call is left recorded.
-struct EditorMap {
+// The editor's start-up map, after registering the classes.
+struct EditorMap : testing_support::EditorMap {
   EditorMap();
-  platform::RecordingImage image{841, 401};
-  TZRAxesSystem axes;
-  TZRMap map;
 };
 
 // A door read from a record, so that any state byte can be given.
