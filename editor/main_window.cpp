@@ -20,6 +20,8 @@
 #include "editor/named.h"
 #include "editor/reminder_window.h"
 #include "editor/site.h"
+#include "editor/wall_parameters.h"
+#include "editor/wall_parameters_add.h"
 #include "map/map_file.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -163,9 +165,12 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   map_->SetMaxY(40);
   map_->Redraw();
   lbMode_->setText(QStringLiteral("Выбор действия"));
-  // Each class with edit and add dialogs registers them here, one in each.
   edit_register_ = std::make_unique<TZRMObjectsRegister>();
+  wall_parameters_ = std::make_unique<TfrmWallParameters>(this);
+  edit_register_->AddClass("TZRWall", *wall_parameters_);
   add_register_ = std::make_unique<TZRMObjectsRegister>();
+  wall_parameters_add_ = std::make_unique<TfrmWallParametersAdd>(this);
+  add_register_->AddClass("TZRWall", *wall_parameters_add_);
   mouse_x_ = 0;
   mouse_y_ = 0;
   ResetScrollBars();

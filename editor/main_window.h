@@ -13,6 +13,8 @@
 
 class QLabel;
 class QScrollBar;
+class TfrmWallParameters;
+class TfrmWallParametersAdd;
 
 namespace editor {
 class ImageControl;
@@ -96,6 +98,9 @@ class TfrmZorvanMapEditor : public QMainWindow {
   TZRMRegisterStruct* current_struct_ = nullptr;
   std::int32_t mouse_x_ = 0;
   std::int32_t mouse_y_ = 0;
+  // The wall's dialogs serve every edit and add; the registers refer to them.
+  std::unique_ptr<TfrmWallParameters> wall_parameters_;
+  std::unique_ptr<TfrmWallParametersAdd> wall_parameters_add_;
   std::unique_ptr<TZRMObjectsRegister> edit_register_;
   std::unique_ptr<TZRMObjectsRegister> add_register_;
   TEditorMode mode_ = TEditorMode::emSelect;

@@ -1,13 +1,16 @@
 #include <QWidget>
 #include <functional>
 
-#include "editor/object_edit_form.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace testing_support {
 namespace {
 
 using Shown = ScriptedDialogs::Shown;
+
+// What a click on an empty location shows when nothing is scripted.
+const std::vector<Shown> kAddDialogClosed{{Shown::Window, "TfrmWallParametersAdd"}};
+const std::vector<Shown> kNothingToEdit{{Shown::Warning, "В этой локации нет объектов"}};
 
 struct ModeCase {
   const char* name;
@@ -16,17 +19,14 @@ struct ModeCase {
   std::string label;
   Qt::CursorShape pointer;
   bool adds_walls;
+  std::vector<Shown> shown;
 };
 
-class ModesTest : public EditorTest, public testing::WithParamInterface<ModeCase> {
- protected:
-  TZRObjectEditForm wall_form{window.get()};
-};
+class ModesTest : public EditorTest, public testing::WithParamInterface<ModeCase> {};
 
 // Each command serves one click: the click's action ends in select mode.
 TEST_P(ModesTest, MenuCommandSetsTheModeAndOneClickReturnsToSelect) {
   const ModeCase& row = GetParam();
-  window->AddRegister().AddClass("TZRWall", wall_form);
   for (const char* item : row.items) Choose(item);
 
   EXPECT_EQ(window->Mode(), row.mode);
@@ -41,7 +41,7 @@ TEST_P(ModesTest, MenuCommandSetsTheModeAndOneClickReturnsToSelect) {
   EXPECT_EQ(Text("lbMode"), "Выбор действия");
   EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(window->CurrentStruct(), nullptr);
-  EXPECT_TRUE(script.Record().empty());
+  EXPECT_EQ(script.Record(), row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ModesTest,
@@ -50,37 +50,43 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModesTest,
                                                   TEditorMode::emDelete,
                                                   "Удаление объекта ",
                                                   Qt::CrossCursor,
-                                                  false},
+                                                  false,
+                                                  {}},
                                          ModeCase{"Edit",
                                                   {"mnEdit"},
                                                   TEditorMode::emEdit,
                                                   "Редактирование объекта ",
                                                   Qt::CrossCursor,
-                                                  false},
+                                                  false,
+                                                  kNothingToEdit},
                                          ModeCase{"Add",
                                                   {"mnAddWall"},
                                                   TEditorMode::emAdd,
                                                   "Добавление объекта \"Стена\"",
                                                   Qt::CrossCursor,
-                                                  true},
+                                                  true,
+                                                  kAddDialogClosed},
                                          ModeCase{"AddAfterDelete",
                                                   {"mnDeleteObject", "mnAddWall"},
                                                   TEditorMode::emAdd,
                                                   "Добавление объекта \"Стена\"",
                                                   Qt::CrossCursor,
-                                                  true},
+                                                  true,
+                                                  kAddDialogClosed},
                                          ModeCase{"EditAfterAdd",
                                                   {"mnAddWall", "mnEdit"},
                                                   TEditorMode::emEdit,
                                                   "Редактирование объекта ",
                                                   Qt::CrossCursor,
-                                                  true},
+                                                  true,
+                                                  kNothingToEdit},
                                          ModeCase{"AddTwice",
                                                   {"mnAddWall", "mnAddWall"},
                                                   TEditorMode::emAdd,
                                                   "Добавление объекта \"Стена\"",
                                                   Qt::CrossCursor,
-                                                  true}),
+                                                  true,
+                                                  kAddDialogClosed}),
                          [](const testing::TestParamInfo<ModeCase>& info) {
                            return info.param.name;
                          });
@@ -93,14 +99,6 @@ TEST_F(EditorTest, ClickInSelectModeChangesNothing) {
   EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
   EXPECT_EQ(Written(window->Map()), before);
   EXPECT_TRUE(script.Record().empty());
-}
-
-TEST_F(EditorTest, AddCommandWithoutRegisteredClassReportsTheIndexAndKeepsTheMode) {
-  Choose("mnDeleteObject");
-  Choose("mnAddWall");
-  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Error, "List index out of bounds (0)"}}));
-  EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
-  EXPECT_EQ(Text("lbMode"), "Удаление объекта ");
 }
 
 struct ZeroSizeCase {

@@ -53,9 +53,20 @@ TEST_F(EditorTest, StartsWithTheDefaultMapInSelectMode) {
   EXPECT_EQ(window->MouseX(), 0);
   EXPECT_EQ(window->MouseY(), 0);
   EXPECT_EQ(window->ProgramVersion(), 10002);
-  EXPECT_EQ(window->EditRegister().Count(), 0);
-  EXPECT_EQ(window->AddRegister().Count(), 0);
   EXPECT_TRUE(script.Record().empty());
+}
+
+TEST_F(EditorTest, RegistersTheWallWithItsEditAndAddDialogs) {
+  std::vector<std::string> entries;
+  for (const TZRMObjectsRegister* objects : {&window->EditRegister(), &window->AddRegister()}) {
+    for (std::int32_t index = 0; index < objects->Count(); ++index) {
+      const TZRMRegisterStruct& entry = objects->GetStruct(index);
+      entries.push_back(objects->GetText(index) + " " + entry.ObjectClass()->name + " " +
+                        entry.EditForm()->metaObject()->className());
+    }
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"Стена TZRWall TfrmWallParameters",
+                                               "Стена TZRWall TfrmWallParametersAdd"}));
 }
 
 TEST_F(EditorTest, ShowsTheEmptyMapOnAWhiteImageOf841By401) {

@@ -1,0 +1,12 @@
+#include "editor/selected_line.h"
+
+#include <QListWidget>
+
+namespace editor {
+
+int SelectedLine(const QListWidget& list) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  return selected.isEmpty() ? -1 : list.row(selected.front());
+}
+
+}  // namespace editor
