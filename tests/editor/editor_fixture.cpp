@@ -48,6 +48,14 @@ void EditorTest::ClickMap() {
   }
 }
 
+void EditorTest::ClickLocation(std::int32_t x, std::int32_t y) {
+  const TZRMap& map = window->Map();
+  const double middle = map.LocationSize() / 2.0;
+  PointAt(map.AxesSystem()->MapToScreenX(x * map.LocationSize() + middle),
+          map.AxesSystem()->MapToScreenY(y * map.LocationSize() + middle));
+  ClickMap();
+}
+
 const QImage& EditorTest::Picture() const {
   return Find<editor::ImageControl>("imMap").Picture();
 }
@@ -62,6 +70,59 @@ std::unique_ptr<TZRWall> WallAt(std::int32_t x, std::int32_t y) {
   wall->SetY(y);
   wall->SetSides({sideLeft, sideTop});
   return wall;
+}
+
+namespace {
+
+class QuietUnit : public TZRUnit {
+ public:
+  void Draw(platform::Image&, std::int32_t, const TZRAxesSystem&) const override {}
+};
+
+}  // namespace
+
+std::unique_ptr<TZRUnit> UnitAt(std::int32_t x, std::int32_t y) {
+  auto unit = std::make_unique<QuietUnit>();
+  unit->SetX(x);
+  unit->SetY(y);
+  return unit;
+}
+
+std::ostream& operator<<(std::ostream& out, const Placed& placed) {
+  out << placed.class_name << " (" << placed.x << ", " << placed.y << ")";
+  if (placed.sides >= 0) out << " sides " << placed.sides;
+  return out;
+}
+
+Placed PlacedWall(std::int32_t x, std::int32_t y, TZRSides sides) {
+  return {"TZRWall", x, y, sides.Byte()};
+}
+
+Placed PlacedUnit(std::int32_t x, std::int32_t y) {
+  return {"TZRUnit", x, y, -1};
+}
+
+std::vector<Placed> PlacedOn(const TZRMap& map) {
+  std::vector<Placed> placed;
+  for (std::int32_t index = 0; index < map.Count(); ++index) {
+    const TZRLocationObject& object = *map.GetItem(index);
+    const auto* wall = dynamic_cast<const TZRWall*>(&object);
+    placed.push_back(
+        {object.ClassName(), object.X(), object.Y(), wall != nullptr ? wall->Sides().Byte() : -1});
+  }
+  return placed;
+}
+
+void Place(TZRMap& map, const std::vector<Placed>& objects) {
+  for (const Placed& object : objects) {
+    if (object.sides < 0) {
+      map.Add(UnitAt(object.x, object.y));
+    } else {
+      std::unique_ptr<TZRWall> wall = WallAt(object.x, object.y);
+      wall->SetSides(TZRSides::FromByte(static_cast<std::uint8_t>(object.sides)));
+      map.Add(std::move(wall));
+    }
+  }
 }
 
 Bytes Int32Bytes(std::int32_t value) {

@@ -6,10 +6,13 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "editor/main_window.h"
 #include "editor/reminder.h"
+#include "map/unit.h"
 #include "tests/editor/scripted_dialogs.h"
 #include "tests/support/bytes.h"
 #include "walls/wall.h"
@@ -41,6 +44,9 @@ class EditorTest : public testing::Test {
   void PointAt(int x, int y);
   // The primary button is pressed and released over the map image.
   void ClickMap();
+  // The pointer moves to the middle of the location as the map shows it now,
+  // and the user clicks there.
+  void ClickLocation(std::int32_t x, std::int32_t y);
   const QImage& Picture() const;
 
   QString PathOf(const char* file_name) const;
@@ -52,6 +58,26 @@ class EditorTest : public testing::Test {
 
 // A wall with its left and top sides, on no map yet.
 std::unique_ptr<TZRWall> WallAt(std::int32_t x, std::int32_t y);
+
+// A unit that draws nothing, so that it can stand on the window's map.
+std::unique_ptr<TZRUnit> UnitAt(std::int32_t x, std::int32_t y);
+
+// An object standing on a map, as a test sees it: a wall with its sides
+// byte, or an object of another class with no sides (-1).
+struct Placed {
+  std::string class_name;
+  std::int32_t x;
+  std::int32_t y;
+  int sides;
+  bool operator==(const Placed&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Placed& placed);
+Placed PlacedWall(std::int32_t x, std::int32_t y, TZRSides sides);
+Placed PlacedUnit(std::int32_t x, std::int32_t y);
+// The map's objects in map order.
+std::vector<Placed> PlacedOn(const TZRMap& map);
+// Puts walls and units on the map as described.
+void Place(TZRMap& map, const std::vector<Placed>& objects);
 
 Bytes Int32Bytes(std::int32_t value);
 // The record of an empty map, version 4, with the given fields.
