@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,16 +90,23 @@ void TfrmZorvanMapEditor::CreateControls() {
   ScrollBarHor_ = MakeScrollBar("ScrollBarHor", Qt::Horizontal);
   ScrollBarVert_ = MakeScrollBar("ScrollBarVert", Qt::Vertical);
 
-  auto* labels = new QHBoxLayout;
+  // Two rows, so that the longest mode text never widens the window.
+  auto* origin_row = new QHBoxLayout;
+  origin_row->setSpacing(6);
+  origin_row->addWidget(label1);
+  origin_row->addWidget(lbCoord_);
+  origin_row->addStretch();
+  origin_row->addWidget(label3);
+  auto* mode_row = new QHBoxLayout;
+  mode_row->setSpacing(6);
+  mode_row->addWidget(label2);
+  mode_row->addWidget(lbMode_);
+  mode_row->addStretch();
+  auto* labels = new QVBoxLayout;
   labels->setContentsMargins(6, 4, 6, 4);
-  labels->setSpacing(6);
-  labels->addWidget(label1);
-  labels->addWidget(lbCoord_);
-  labels->addSpacing(40);
-  labels->addWidget(label2);
-  labels->addWidget(lbMode_);
-  labels->addStretch();
-  labels->addWidget(label3);
+  labels->setSpacing(2);
+  labels->addLayout(origin_row);
+  labels->addLayout(mode_row);
 
   auto* central = new QWidget;
   auto* layout = new QGridLayout(central);
