@@ -1,16 +1,19 @@
 #include "walls/compare_with_precision.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-// 10^digits by repeated multiplication, exact up to 10^27; it stops once the
-// power runs out of the extended range.
+// 10^digits by repeated multiplication, exact up to 10^27. Past 10^4932 the
+// extended range overflows anyway, so the loop never runs longer than that.
 long double PowerOfTen(std::int32_t digits) {
-  const std::int64_t count = std::llabs(static_cast<std::int64_t>(digits));
+  constexpr std::int64_t kBeyondExtendedRange = 4933;
+  const std::int64_t count =
+      std::min<std::int64_t>(std::llabs(static_cast<std::int64_t>(digits)), kBeyondExtendedRange);
   long double power = 1.0L;
-  for (std::int64_t i = 0; i < count && std::isfinite(power); ++i) power *= 10.0L;
+  for (std::int64_t i = 0; i < count; ++i) power *= 10.0L;
   return digits < 0 ? 1.0L / power : power;
 }
 
