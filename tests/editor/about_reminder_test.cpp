@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <ostream>
 
 #include "editor/reminder.h"
 #include "tests/editor/editor_fixture.h"
@@ -36,6 +37,11 @@ struct ReminderCase {
   bool due;
   bool drawn;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const ReminderCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ReminderRuleTest : public testing::TestWithParam<ReminderCase> {};
 

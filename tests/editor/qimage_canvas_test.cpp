@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -37,6 +38,11 @@ struct LineCase {
   std::function<void(platform::Canvas&)> draw;
   Pixels black;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const LineCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class LineTest : public testing::TestWithParam<LineCase> {};
 
