@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <QSpinBox>
 #include <functional>
+#include <ostream>
 #include <utility>
 
 #include "editor/screen_to_location.h"
@@ -197,6 +198,11 @@ struct ClickCase {
   int pointer_y;
   editor::Location location;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const ClickCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ClickToLocationTest : public EditorTest, public testing::WithParamInterface<ClickCase> {};
 
