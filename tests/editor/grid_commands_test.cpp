@@ -44,6 +44,10 @@ struct CommandCase {
   std::vector<Placed> after;
 };
 
+void PrintTo(const CommandCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
 class GridCommandTest : public EditorTest, public testing::WithParamInterface<CommandCase> {};
 
 // Each command serves one click, whatever the user answers on the way.

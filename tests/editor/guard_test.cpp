@@ -1,6 +1,7 @@
 #include "editor/exception_guard.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <functional>
 
@@ -17,6 +18,11 @@ struct ThrownCase {
   std::function<void()> handler;
   std::string shown;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const ThrownCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class GuardTest : public testing::TestWithParam<ThrownCase> {};
 

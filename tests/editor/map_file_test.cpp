@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <ostream>
 
 #include <QDir>
 #include <QStringList>
@@ -36,6 +37,10 @@ struct OpenFailure {
   std::optional<Bytes> content;  // none: there is no such file
   std::string message;           // after "file \"<path>\". "
 };
+
+void PrintTo(const OpenFailure& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class OpenFailureTest : public EditorTest, public testing::WithParamInterface<OpenFailure> {
  protected:
@@ -115,6 +120,11 @@ struct OpenCase {
   std::int32_t origin_y;
   std::string origin_label;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const OpenCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class OpenTest : public EditorTest, public testing::WithParamInterface<OpenCase> {};
 

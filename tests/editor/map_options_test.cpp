@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <functional>
+#include <ostream>
 
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
@@ -30,6 +31,11 @@ struct OptionsCase {
   Sizes result;
   std::string error;  // empty: none
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const OptionsCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class MapOptionsTest : public EditorTest, public testing::WithParamInterface<OptionsCase> {};
 

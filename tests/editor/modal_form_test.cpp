@@ -1,6 +1,7 @@
 #include "editor/modal_form.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +18,11 @@ struct EndCase {
   std::function<void(ScriptedDialogs&)> script;
   int result;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const EndCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ModalResultTest : public testing::TestWithParam<EndCase> {};
 

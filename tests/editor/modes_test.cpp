@@ -1,5 +1,6 @@
 #include <QWidget>
 #include <functional>
+#include <ostream>
 
 #include "tests/editor/editor_fixture.h"
 
@@ -21,6 +22,11 @@ struct ModeCase {
   bool adds_walls;
   std::vector<Shown> shown;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const ModeCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ModesTest : public EditorTest, public testing::WithParamInterface<ModeCase> {};
 
@@ -106,6 +112,10 @@ struct ZeroSizeCase {
   int pointer_x;
   std::string error;
 };
+
+void PrintTo(const ZeroSizeCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ZeroLocationSizeTest : public EditorTest, public testing::WithParamInterface<ZeroSizeCase> {};
 

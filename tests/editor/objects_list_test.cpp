@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct LayoutCase {
   Layout layout;
 };
 
+void PrintTo(const LayoutCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
 class ObjectsListLayoutTest : public EditorTest, public testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(ObjectsListLayoutTest, ListsTheLocationAndOffersItsButtons) {
@@ -96,6 +101,11 @@ struct ButtonCase {
   std::vector<Shown> shown;
   std::vector<Placed> after;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const ButtonCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ObjectsListButtonTest : public EditorTest, public testing::WithParamInterface<ButtonCase> {};
 

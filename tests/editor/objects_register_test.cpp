@@ -1,6 +1,7 @@
 #include "editor/objects_register.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "walls/wall.h"
 
@@ -35,6 +36,11 @@ struct RefusedCase {
   std::function<void(TZRMObjectsRegister&, TZRObjectEditForm&)> call;
   std::string message;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const RefusedCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class RefusedRegisterCallTest : public testing::TestWithParam<RefusedCase> {};
 

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ struct PartsCase {
   std::vector<Shown> shown;
   std::vector<Door> after;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const PartsCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class PartsDialogTest : public EditorTest, public testing::WithParamInterface<PartsCase> {};
 

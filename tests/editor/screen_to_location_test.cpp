@@ -1,6 +1,7 @@
 #include "editor/screen_to_location.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 
@@ -15,6 +16,11 @@ struct PixelCase {
   std::int32_t pixel_y;
   editor::Location location;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const PixelCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ScreenToLocationTest : public testing::TestWithParam<PixelCase> {};
 

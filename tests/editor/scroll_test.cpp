@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "tests/editor/editor_fixture.h"
 
 namespace testing_support {
@@ -14,6 +16,11 @@ struct ScrollCase {
   std::int32_t origin_y;
   std::string label;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const ScrollCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ScrollTest : public EditorTest, public testing::WithParamInterface<ScrollCase> {};
 

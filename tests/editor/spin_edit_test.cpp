@@ -1,6 +1,7 @@
 #include "editor/spin_edit.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,6 +15,11 @@ struct TypedCase {
   Qt::Key leave;  // Qt::Key_Tab: the focus leaves; Qt::Key_Return: Enter
   int value;
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const TypedCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class SpinEditTypingTest : public testing::TestWithParam<TypedCase> {};
 

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,10 @@ struct WallDialogCase {
   std::string error;  // empty: none
   WallView after;
 };
+
+void PrintTo(const WallDialogCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class WallDialogTest : public EditorTest, public testing::WithParamInterface<WallDialogCase> {};
 
@@ -232,6 +237,11 @@ struct TextsCase {
   std::vector<std::pair<const char*, std::string>> texts;
   const char* default_button;  // empty: none
 };
+
+// Rows print as their names; their bytes include padding nobody set.
+void PrintTo(const TextsCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class DialogTextsTest : public testing::TestWithParam<TextsCase> {};
 
