@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <memory>
-#include <string>
 
 #include "editor/dialogs.h"
 #include "editor/main_window.h"
@@ -37,7 +36,7 @@ void TfrmZorvanMapEditor::AddAt(std::int32_t x, std::int32_t y) {
   const TZRMRegisterStruct& entry = *current_struct_;
   const QString name = QString::fromLatin1(entry.ObjectClass()->name);
   std::unique_ptr<TZRLocationObjectsCollection> found =
-      map_->GetObjectsOfClassAt(x, y, name.toStdString());
+      map_->GetObjectsOfClassAt(x, y, entry.ObjectClass()->name);
   if (found->Count() > 0) {
     const QString caption = QString::fromStdString(found->GetItem(0)->GetClassCaption());
     const editor::Reply reply = editor::CurrentDialogs().Confirm(
