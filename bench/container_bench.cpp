@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "model/container.h"
-#include "model/registration.h"
 #include "platform/memory_stream.h"
 
 namespace {
@@ -24,7 +23,7 @@ void BM_WriteContainer(benchmark::State& state) {
 }
 
 void BM_ReadContainer(benchmark::State& state) {
-  RegisterModelClasses();
+  platform::Classes().Register(TZRContainer::Class());
   platform::MemoryStream written;
   ContainerOf(state.range(0))->Serialize(written);
   for (auto _ : state) {

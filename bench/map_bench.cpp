@@ -2,9 +2,9 @@
 // it must take seconds, not minutes.
 #include <benchmark/benchmark.h>
 
-#include "editor/qimage_canvas.h"
 #include "map/map_file.h"
 #include "platform/memory_stream.h"
+#include "qtimage/qimage_canvas.h"
 #include "tools/map_json.h"
 #include "walls/ZorvanParts.h"
 #include "walls/registration.h"
@@ -59,7 +59,7 @@ void BM_DumpMillionWalls(benchmark::State& state) {
 
 void BM_RenderMillionWalls(benchmark::State& state) {
   const auto map = ReadMapBytes(MillionWallFile());
-  editor::QImageCanvas image(841, 401);
+  qtimage::QImageCanvas image(841, 401);
   map->SetImage(&image);
   for (auto _ : state) map->Redraw();
   map->SetImage(nullptr);

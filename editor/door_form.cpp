@@ -51,7 +51,7 @@ TfrmDoorForm::TfrmDoorForm(QWidget* parent) : TZRObjectEditForm(parent) {
 }
 
 int TfrmDoorForm::EditObject(TZRBaseClass& object) {
-  auto& door = dynamic_cast<TZRAbstractDoor&>(object);
+  auto& door = ObjectAs<TZRAbstractDoor>(object);
   sides_->Show(door.Sides());
   rgDoorState_->SetItemIndex(door.Closed() ? kClosed : kOpen);
   const int result = editor::CurrentDialogs().Exec(*this);

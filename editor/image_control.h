@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "editor/qimage_canvas.h"
 #include "platform/image.h"
+#include "qtimage/qimage_canvas.h"
 
 namespace editor {
 
@@ -35,7 +35,7 @@ class ImageControl : public QWidget, public platform::Image {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QImageCanvas picture_;
+  qtimage::QImageCanvas picture_;
   bool pressed_ = false;
 };
 

@@ -28,7 +28,7 @@ constexpr int kWindowHeight = 260;
 
 // The class caption, followed by the details in parentheses when there are any.
 QString LineOf(const TZRBaseClass& object) {
-  const std::string details = dynamic_cast<const TZRObject&>(object).GetDetails();
+  const std::string details = ObjectAs<TZRObject>(object).GetDetails();
   std::string line = object.GetClassCaption();
   if (!details.empty()) line += " (" + details + ")";
   return QString::fromStdString(line);

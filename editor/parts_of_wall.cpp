@@ -58,7 +58,7 @@ TfrmParsOfWall::TfrmParsOfWall(QWidget* parent)
 }
 
 int TfrmParsOfWall::EditObject(TZRBaseClass& object) {
-  auto& wall = dynamic_cast<TZRWall&>(object);
+  auto& wall = ObjectAs<TZRWall>(object);
   parts_ = &wall.Parts();
   lbDescription_->setText(QString::fromStdString(wall.GetDetails()));
   for (std::int32_t index = 0; index < parts_->Count(); ++index) {

@@ -1,6 +1,5 @@
 #include "editor/reminder.h"
 
-#include <chrono>
 #include <memory>
 #include <random>
 

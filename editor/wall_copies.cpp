@@ -22,10 +22,11 @@ void AddWall(TZRMap& map, const platform::ClassDescriptor& wall_class, std::int3
 
 void AddWallCopies(TZRMap& map, const TZRMRegisterStruct& entry, const TZRLocationObject& first,
                    std::int32_t x, std::int32_t y) {
-  const TZRSides sides = dynamic_cast<const TZRWall&>(first).Sides();
-  const auto& dialog = dynamic_cast<const TfrmWallParametersAdd&>(*entry.EditForm());
-  const int row = dialog.seCopyX().value();
-  const int column = dialog.seCopyY().value();
+  const TZRSides sides = ObjectAs<TZRWall>(first).Sides();
+  const auto* dialog = qobject_cast<const TfrmWallParametersAdd*>(entry.EditForm());
+  if (dialog == nullptr) return;
+  const int row = dialog->seCopyX().value();
+  const int column = dialog->seCopyY().value();
   // Locations are 32-bit and wrap at the edge rather than overflow.
   for (int i = 1; i < row; ++i) {
     AddWall(map, *entry.ObjectClass(), platform::WrapAdd(x, i), y, sides);

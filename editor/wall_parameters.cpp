@@ -24,7 +24,7 @@ int TfrmWallParameters::EditObject(TZRBaseClass& object) {
     throw platform::Error("TfrmWallParameters.EditObject - неверный класс параметра " +
                           std::string(object.ClassName()));
   }
-  auto& wall = dynamic_cast<TZRWall&>(object);
+  auto& wall = ObjectAs<TZRWall>(object);
   edited_wall_ = &wall;
   return EditWall(wall);
 }

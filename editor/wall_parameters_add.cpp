@@ -31,5 +31,5 @@ TfrmWallParametersAdd::TfrmWallParametersAdd(QWidget* parent)
 
 // The wall is new and on no map yet, so any position is taken.
 int TfrmWallParametersAdd::EditObject(TZRBaseClass& object) {
-  return EditWall(dynamic_cast<TZRWall&>(object));
+  return EditWall(ObjectAs<TZRWall>(object));
 }

@@ -64,6 +64,21 @@ class TZRBaseClass : public platform::Persistent {
 // Whether the object's class or one of its ancestors is named exactly `name`.
 bool InheritsFromName(const TZRBaseClass& object, std::string_view name);
 
+// The object as a T, asked of the class descriptors as every model type test
+// is; an error naming both classes when it is not one.
+template <class T>
+T& ObjectAs(TZRBaseClass& object) {
+  if (!object.ClassType().InheritsFrom(T::Class())) {
+    throw platform::Error(std::string(object.ClassName()) + " is not a " + T::Class().name);
+  }
+  return static_cast<T&>(object);
+}
+
+template <class T>
+const T& ObjectAs(const TZRBaseClass& object) {
+  return ObjectAs<T>(const_cast<TZRBaseClass&>(object));
+}
+
 // A new instance of the model class `descriptor`, which must derive from T.
 template <class T>
 std::unique_ptr<T> CreateInstanceOf(const platform::ClassDescriptor& descriptor) {

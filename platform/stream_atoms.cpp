@@ -1,7 +1,6 @@
 #include "platform/stream_atoms.h"
 
 #include <bit>
-#include <cstring>
 
 namespace platform {
 namespace {

@@ -1,7 +1,6 @@
 #include "tools/map_json.h"
 
 #include <charconv>
-#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <string_view>

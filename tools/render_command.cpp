@@ -3,8 +3,8 @@
 #include <iostream>
 #include <regex>
 
-#include "editor/qimage_canvas.h"
 #include "map/map_file.h"
+#include "qtimage/qimage_canvas.h"
 #include "tools/commands.h"
 #include "tools/tool_io.h"
 
@@ -50,7 +50,7 @@ int RunRender(const std::vector<std::string>& arguments) {
   QByteArray png;
   try {
     auto map = ReadMapBytes(ReadInput(files[0]));
-    editor::QImageCanvas image(width, height);
+    qtimage::QImageCanvas image(width, height);
     map->SetImage(&image);
     map->Redraw();
     map->SetImage(nullptr);

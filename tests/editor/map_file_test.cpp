@@ -1,5 +1,4 @@
 #include <sys/resource.h>
-#include <ostream>
 
 #include <QDir>
 #include <QStringList>

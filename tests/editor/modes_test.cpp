@@ -1,5 +1,4 @@
 #include <QWidget>
-#include <functional>
 #include <ostream>
 
 #include "tests/editor/editor_fixture.h"

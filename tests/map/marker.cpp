@@ -1,6 +1,8 @@
 #include "tests/map/marker.h"
 
-#include "map/registration.h"
+#include "map/map.h"
+#include "map/unit.h"
+#include "model/game_platform.h"
 #include "platform/numbers.h"
 
 namespace testing_support {
@@ -21,8 +23,12 @@ std::unique_ptr<TZRMarker> MarkerAt(std::int32_t x, std::int32_t y) {
 }
 
 void RegisterMapTestClasses() {
-  RegisterMapClasses();
-  platform::Classes().Register(TZRMarker::Class());
+  platform::ClassRegistry& classes = platform::Classes();
+  classes.Register(TZRContainer::Class());
+  classes.Register(TZRMap::Class());
+  classes.Register(TZRPlatform::Class());
+  classes.Register(TZRUnit::Class());
+  classes.Register(TZRMarker::Class());
 }
 
 }  // namespace testing_support

@@ -11,8 +11,8 @@
 #include "platform/error.h"
 #include "platform/memory_stream.h"
 #include "platform/numbers.h"
-#include "tests/map/marker.h"
 #include "tests/support/bytes.h"
+#include "tests/support/editor_map.h"
 
 namespace {
 

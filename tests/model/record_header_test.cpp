@@ -2,8 +2,8 @@
 
 #include "model/base_class.h"
 #include "model/container.h"
+#include "model/game_platform.h"
 #include "model/model_error.h"
-#include "model/registration.h"
 #include "platform/stream_atoms.h"
 #include "tests/support/bytes.h"
 
@@ -100,7 +100,8 @@ TEST(InheritsFromName, WalksTheAncestryWithExactNames) {
 }
 
 TEST(CreateFromName, MakesRegisteredConcreteClassesOnly) {
-  RegisterModelClasses();
+  platform::Classes().Register(TZRContainer::Class());
+  platform::Classes().Register(TZRPlatform::Class());
   EXPECT_STREQ(CreateFromName("tzrcontainer")->ClassName(), "TZRContainer");
   EXPECT_STREQ(CreateFromName("TZRPlatform")->ClassName(), "TZRPlatform");
   const struct {

@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "model/container.h"
 #include "model/game_object.h"
 #include "model/game_platform.h"
 #include "model/pointer_collection.h"
-#include "model/registration.h"
 #include "platform/error.h"
 
 namespace {
 
 TEST(ModelRegistration, RegistersTheModelClassesWithTheirAncestorsOnlyOnce) {
-  RegisterModelClasses();
-  RegisterModelClasses();
-  const platform::ClassRegistry& classes = platform::Classes();
+  platform::ClassRegistry& classes = platform::Classes();
+  for (int twice = 0; twice < 2; ++twice) {
+    classes.Register(TZRContainer::Class());
+    classes.Register(TZRPlatform::Class());
+  }
   for (const char* name :
        {"TZRBaseClass", "TZRNoun", "TZRCollection", "TZRContainer", "TZRPlatform"}) {
     EXPECT_NE(classes.Lookup(name), nullptr) << name;

@@ -1,6 +1,7 @@
 #include "tests/model/tracked_object.h"
 
-#include "model/registration.h"
+#include "model/container.h"
+#include "model/game_platform.h"
 
 namespace testing_support {
 
@@ -8,8 +9,10 @@ ZR_DEFINE_CLASS(TZRTracked, &TZRObject::Class(), platform::MakeInstance<TZRTrack
                 "Отслеживаемый")
 
 void RegisterTestClasses() {
-  RegisterModelClasses();
-  platform::Classes().Register(TZRTracked::Class());
+  platform::ClassRegistry& classes = platform::Classes();
+  classes.Register(TZRContainer::Class());
+  classes.Register(TZRPlatform::Class());
+  classes.Register(TZRTracked::Class());
 }
 
 }  // namespace testing_support

@@ -42,7 +42,7 @@ inline std::unique_ptr<TZRTracked> Tracked(std::string name, std::vector<std::st
   return object;
 }
 
-// Registers the test classes beside the model's own.
+// Registers the model's container and platform and the test classes.
 void RegisterTestClasses();
 
 }  // namespace testing_support

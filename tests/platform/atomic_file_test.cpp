@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "platform/error.h"
-#include "platform/stream_atoms.h"
 
 namespace {
 

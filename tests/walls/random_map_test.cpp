@@ -8,8 +8,6 @@
 
 #include "map/map_file.h"
 #include "map/unit.h"
-#include "platform/memory_stream.h"
-#include "platform/stream_atoms.h"
 #include "tests/support/bytes.h"
 #include "walls/ZorvanParts.h"
 #include "walls/registration.h"

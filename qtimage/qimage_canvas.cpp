@@ -1,11 +1,11 @@
-#include "editor/qimage_canvas.h"
+#include "qtimage/qimage_canvas.h"
 
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cstdlib>
 
-namespace editor {
+namespace qtimage {
 namespace {
 
 constexpr QRgb kPenColour = 0xff000000;
@@ -82,4 +82,4 @@ void QImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
 }
 
-}  // namespace editor
+}  // namespace qtimage

@@ -1,4 +1,4 @@
-#include "editor/qimage_canvas.h"
+#include "qtimage/qimage_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ Pixels BlackPixels(const QImage& picture) {
 }
 
 TEST(QImageCanvas, StartsWhiteAtItsSize) {
-  editor::QImageCanvas canvas(841, 401);
+  qtimage::QImageCanvas canvas(841, 401);
   EXPECT_EQ(canvas.Width(), 841);
   EXPECT_EQ(canvas.Height(), 401);
   EXPECT_TRUE(BlackPixels(canvas.Picture()).empty());
@@ -48,7 +48,7 @@ class LineTest : public testing::TestWithParam<LineCase> {};
 
 // The end pixel stays unpainted, for the next line to start from.
 TEST_P(LineTest, PaintsBlackOnePixelLinesWithoutTheEndPixel) {
-  editor::QImageCanvas canvas(8, 8);
+  qtimage::QImageCanvas canvas(8, 8);
   GetParam().draw(canvas.GetCanvas());
   EXPECT_EQ(BlackPixels(canvas.Picture()), GetParam().black);
 }
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 // Every pixel black, so that the white brush shows where it fills.
-void Blacken(editor::QImageCanvas& canvas) {
+void Blacken(qtimage::QImageCanvas& canvas) {
   for (int y = 0; y < canvas.Height(); ++y) {
     canvas.MoveTo(0, y);
     canvas.LineTo(canvas.Width(), y);
@@ -98,7 +98,7 @@ Pixels WhitePixels(const QImage& picture) {
 }
 
 TEST(QImageCanvas, FillRectPaintsWhiteUpToButNotIncludingRightAndBottom) {
-  editor::QImageCanvas canvas(8, 8);
+  qtimage::QImageCanvas canvas(8, 8);
   Blacken(canvas);
   canvas.FillRect(2, 3, 5, 6);
   EXPECT_EQ(WhitePixels(canvas.Picture()),
@@ -106,7 +106,7 @@ TEST(QImageCanvas, FillRectPaintsWhiteUpToButNotIncludingRightAndBottom) {
 }
 
 TEST(QImageCanvas, FillRectBeyondTheImageIsClipped) {
-  editor::QImageCanvas canvas(8, 8);
+  qtimage::QImageCanvas canvas(8, 8);
   Blacken(canvas);
   canvas.FillRect(-4, -4, 100, 100);
   EXPECT_TRUE(BlackPixels(canvas.Picture()).empty());
@@ -115,7 +115,7 @@ TEST(QImageCanvas, FillRectBeyondTheImageIsClipped) {
 // Inscribed in (1, 1)-(9, 9): the outline reaches columns and rows 1 and 8,
 // never 9.
 TEST(QImageCanvas, EllipseOutlineIsInscribedWithRightAndBottomOutside) {
-  editor::QImageCanvas canvas(12, 12);
+  qtimage::QImageCanvas canvas(12, 12);
   canvas.Ellipse(1, 1, 9, 9);
   int left = 12, top = 12, right = -1, bottom = -1;
   for (const auto& [x, y] : BlackPixels(canvas.Picture())) {
@@ -128,7 +128,7 @@ TEST(QImageCanvas, EllipseOutlineIsInscribedWithRightAndBottomOutside) {
 }
 
 TEST(QImageCanvas, EllipseIsFilledWithTheWhiteBrushAndTouchesNothingOutside) {
-  editor::QImageCanvas canvas(12, 12);
+  qtimage::QImageCanvas canvas(12, 12);
   Blacken(canvas);
   canvas.Ellipse(1, 1, 9, 9);
   const Pixels white = WhitePixels(canvas.Picture());

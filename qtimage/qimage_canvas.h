@@ -4,7 +4,7 @@
 
 #include "platform/image.h"
 
-namespace editor {
+namespace qtimage {
 
 // An image held in memory as a QImage, painted the way the model expects of a
 // desktop canvas: a black one-pixel pen without antialiasing, a solid white
@@ -35,4 +35,4 @@ class QImageCanvas : public platform::Image, public platform::Canvas {
   int pen_y_ = 0;
 };
 
-}  // namespace editor
+}  // namespace qtimage
