@@ -9,9 +9,11 @@ QString QtFileFilter(const QString& pairs) {
   const QStringList parts = pairs.split(u'|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(u';', u' ');
-    filters.append(parts[i] + QStringLiteral(" (") + patterns + u')');
+    QStringList patterns = parts[i + 1].split(u';');
+    for (QString& pattern : patterns) {
+      if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+    }
+    filters.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
   }
   return filters.join(QStringLiteral(";;"));
 }

@@ -35,7 +35,8 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pressed_) return;
   pressed_ = false;
-  if (rect().contains(event->position().toPoint())) emit Clicked();
+  const QPoint at = event->position().toPoint();
+  if (rect().contains(at)) emit Clicked(at.x(), at.y());
 }
 
 }  // namespace editor

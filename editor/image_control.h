@@ -10,7 +10,8 @@ namespace editor {
 // The map image of the main window: a fixed-size picture the map paints on,
 // shown as it is. It reports every pointer move over it with the pointer's
 // image coordinates, and a click (primary button pressed and released over
-// it) without a position.
+// it) with the position of the release: the pointer may stand where no move
+// was reported, under a dialog that just closed.
 class ImageControl : public QWidget, public platform::Image {
   Q_OBJECT
 
@@ -26,7 +27,7 @@ class ImageControl : public QWidget, public platform::Image {
 
  signals:
   void MouseMoved(int x, int y);
-  void Clicked();
+  void Clicked(int x, int y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -122,8 +122,12 @@ void TfrmZorvanMapEditor::CreateControls() {
 
   connect(imMap_, &editor::ImageControl::MouseMoved, this,
           [this](int x, int y) { editor::Guarded([&] { imMapMouseMove(x, y); }); });
-  connect(imMap_, &editor::ImageControl::Clicked, this,
-          [this] { editor::Guarded([this] { imMapClick(); }); });
+  connect(imMap_, &editor::ImageControl::Clicked, this, [this](int x, int y) {
+    editor::Guarded([&] {
+      imMapMouseMove(x, y);
+      imMapClick();
+    });
+  });
   connect(ScrollBarHor_, &QScrollBar::valueChanged, this,
           [this] { editor::Guarded([this] { ScrollBarHorChange(); }); });
   connect(ScrollBarVert_, &QScrollBar::valueChanged, this,

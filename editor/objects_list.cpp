@@ -119,7 +119,7 @@ void TfrmObjectsList::btnDeleteClick() {
   TZRBaseClass* object = objects_->GetItem(line);
   objects_->Delete(line);
   map_->Delete(map_->IndexOf(object));
-  delete lbObjects_->takeItem(line);
+  editor::RemoveLine(*lbObjects_, line);
 }
 
 // Whatever the object's class, the edit register's first dialog edits it;

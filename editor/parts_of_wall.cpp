@@ -86,6 +86,6 @@ void TfrmParsOfWall::btnEditClick() {
 void TfrmParsOfWall::btnDeleteClick() {
   const int line = editor::SelectedLine(*lbParts_);
   if (line < 0) return;
-  delete lbParts_->takeItem(line);
+  editor::RemoveLine(*lbParts_, line);
   parts_->Delete(line);
 }

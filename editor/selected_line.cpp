@@ -9,4 +9,10 @@ int SelectedLine(const QListWidget& list) {
   return selected.isEmpty() ? -1 : list.row(selected.front());
 }
 
+void RemoveLine(QListWidget& list, int line) {
+  delete list.takeItem(line);
+  list.setCurrentItem(nullptr);
+  list.clearSelection();
+}
+
 }  // namespace editor

@@ -38,14 +38,18 @@ void EditorTest::PointAt(int x, int y) {
 }
 
 void EditorTest::ClickMap() {
-  QWidget& image = Find<QWidget>("imMap");
   const QPointF at(window->MouseX(), window->MouseY());
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, at, image.mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&image, &event);
-  }
+  PressAndRelease(at, at);
+}
+
+void EditorTest::PressAndRelease(QPointF pressed, QPointF released) {
+  QWidget& image = Find<QWidget>("imMap");
+  QMouseEvent press(QEvent::MouseButtonPress, pressed, image.mapToGlobal(pressed), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&image, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, released, image.mapToGlobal(released),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&image, &release);
 }
 
 void EditorTest::ClickLocation(std::int32_t x, std::int32_t y) {

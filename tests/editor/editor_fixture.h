@@ -44,6 +44,9 @@ class EditorTest : public testing::Test {
   void PointAt(int x, int y);
   // The primary button is pressed and released over the map image.
   void ClickMap();
+  // The button is pressed at one point and released at another, with no
+  // pointer move reported in between.
+  void PressAndRelease(QPointF pressed, QPointF released);
   // The pointer moves to the middle of the location as the map shows it now,
   // and the user clicks there.
   void ClickLocation(std::int32_t x, std::int32_t y);

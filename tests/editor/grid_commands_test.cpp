@@ -235,5 +235,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"ScrolledHalfway", 50, 0, 400, {20, 0}}),
     [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
+// The pointer last moved over (2, 3); the click comes where a closed dialog
+// left the pointer, over (17, 6), with no move in between.
+TEST_F(EditorTest, ClickActsWhereThePointerIsWithoutAMove) {
+  editor::Location shown{-1, -1};
+  script.Close([&](QDialog& dialog) {
+    shown = {FindIn<QSpinBox>(dialog, "spX").value(), FindIn<QSpinBox>(dialog, "spY").value()};
+  });
+  PointAt(75, 295);
+  Choose("mnAddWall");
+  PressAndRelease({525, 200}, {525, 200});
+  EXPECT_EQ(shown, (editor::Location{17, 6}));
+  EXPECT_EQ(script.Record(), (std::vector<Shown>{kAddDialog}));
+}
+
+TEST_F(EditorTest, PressOnTheImageAndReleaseOutsideIsNoClick) {
+  Choose("mnAddWall");
+  PointAt(75, 295);
+  PressAndRelease({75, 295}, {900, 295});
+  EXPECT_TRUE(script.Record().empty());
+  EXPECT_EQ(window->Mode(), TEditorMode::emAdd);
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -15,7 +15,7 @@ namespace {
 
 using Shown = ScriptedDialogs::Shown;
 
-const std::string kFilter = "Файлы карт (*.zrm);;Все файлы (*.*)";
+const std::string kFilter = "Файлы карт (*.zrm);;Все файлы (*)";
 
 // Everything a failed opening must leave as it was.
 struct OpenState {

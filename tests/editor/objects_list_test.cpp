@@ -160,6 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Стена (Слева Сверху )", "Юнит (Игровой объект)"},
                    {kObjectsList},
                    {PlacedWall(1, 1, kLeftTop), PlacedWall(5, 7, kLeftTop), PlacedUnit(5, 7)}},
+        ButtonCase{"SecondDeleteWithoutANewChoiceAsksForOne",
+                   {PlacedWall(5, 7, kLeftTop), PlacedWall(5, 7, kTop), PlacedWall(5, 7, kBottom)},
+                   [](QDialog& list) {
+                     SelectAndClick(list, 0, "btnDelete");
+                     Click(list, "btnDelete");
+                   },
+                   {},
+                   {"Стена (Сверху )", "Стена (Снизу )"},
+                   {kObjectsList, kChooseFirst},
+                   {PlacedWall(5, 7, kTop), PlacedWall(5, 7, kBottom)}},
         ButtonCase{"AddListsTheNewWallButNotItsCopies",
                    {PlacedWall(5, 7, kLeftTop)},
                    [](QDialog& list) { Click(list, "btnAdd"); },

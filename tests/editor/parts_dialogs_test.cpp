@@ -159,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Дверь: Слева  (Открыта)", "Дверь: Сверху  (Открыта)"},
                   {kPartsDialog},
                   {{1, false}, {4, false}}},
+        PartsCase{"SecondDeleteWithoutANewChoiceDoesNothing",
+                  kLeft,
+                  {{1, false}, {2, true}, {4, false}},
+                  [](QDialog& parts) {
+                    SelectAndClick(parts, 0, "btnDelete");
+                    Click(parts, "btnDelete");
+                  },
+                  {},
+                  "Слева ",
+                  {"Дверь: Справа  (Закрыта)", "Дверь: Сверху  (Открыта)"},
+                  {kPartsDialog},
+                  {{2, true}, {4, false}}},
         PartsCase{
             "EditKeepsTheOldLine",
             kLeft,
