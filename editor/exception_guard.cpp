@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,7 +11,9 @@
 
 namespace editor {
 
-void HandleException() noexcept {
+// A box without a parent opens in the middle of the screen, away from the
+// window the user works in.
+void HandleException(QWidget* context) noexcept {
   std::string message;
   try {
     throw;
@@ -20,7 +23,8 @@ void HandleException() noexcept {
     message = "Unknown exception";
   }
   try {
-    CurrentDialogs().Error(QApplication::activeWindow(), QString::fromStdString(message));
+    QWidget* parent = context != nullptr ? context->window() : QApplication::activeWindow();
+    CurrentDialogs().Error(parent, QString::fromStdString(message));
   } catch (...) {
     // Nothing is left to show the message with.
     std::fprintf(stderr, "%s\n", message.c_str());

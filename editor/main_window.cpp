@@ -3,22 +3,25 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "editor/about.h"
 #include "editor/dialogs.h"
 #include "editor/exception_guard.h"
+#include "editor/file_error_text.h"
 #include "editor/file_names.h"
 #include "editor/image_control.h"
 #include "editor/map_options.h"
 #include "editor/named.h"
+#include "editor/paint_check.h"
 #include "editor/reminder_window.h"
 #include "editor/site.h"
 #include "editor/wall_parameters.h"
@@ -39,6 +42,33 @@ const QString kMapFileSuffix = QStringLiteral("zrm");
 
 std::string LocalPath(const QString& file_name) {
   return QFile::encodeName(file_name).toStdString();
+}
+
+// Without a limit the editor gives the map 20, or the smallest limit that
+// holds every object when one stands beyond 20, so every map it saves opens
+// again.
+constexpr std::int32_t kDefaultLimit = 20;
+
+std::int32_t LimitFor(const TZRMap& map, std::int32_t (TZRLocationObject::*coordinate)() const) {
+  std::int32_t limit = kDefaultLimit;
+  for (std::int32_t i = 0; i < map.Count(); ++i) {
+    limit = std::max(limit, (map.GetItem(i)->*coordinate)());
+  }
+  return limit;
+}
+
+// The origin each scroll bar gives at its position; the products are taken in
+// extended precision, in the order written.
+std::int32_t HorizontalOrigin(const TZRMap& map, int position) {
+  const long double shift =
+      static_cast<long double>(position) / 100 * map.MaxX() * map.LocationSize();
+  return platform::WrapSub(0, platform::RoundToInt32(shift));
+}
+
+std::int32_t VerticalOrigin(const TZRMap& map, int from_bottom, std::int32_t image_height) {
+  const long double shift =
+      static_cast<long double>(from_bottom) / 100 * map.MaxY() * map.LocationSize();
+  return platform::WrapAdd(platform::RoundToInt32(shift), image_height);
 }
 
 void CopyAxes(const TZRAxesSystem& from, TZRAxesSystem& to) {
@@ -121,24 +151,24 @@ void TfrmZorvanMapEditor::CreateControls() {
   setCentralWidget(central);
 
   connect(imMap_, &editor::ImageControl::MouseMoved, this,
-          [this](int x, int y) { editor::Guarded([&] { imMapMouseMove(x, y); }); });
+          [this](int x, int y) { editor::Guarded(this, [&] { imMapMouseMove(x, y); }); });
   connect(imMap_, &editor::ImageControl::Clicked, this, [this](int x, int y) {
-    editor::Guarded([&] {
+    editor::Guarded(this, [&] {
       imMapMouseMove(x, y);
       imMapClick();
     });
   });
   connect(ScrollBarHor_, &QScrollBar::valueChanged, this,
-          [this] { editor::Guarded([this] { ScrollBarHorChange(); }); });
+          [this] { editor::Guarded(this, [this] { ScrollBarHorChange(); }); });
   connect(ScrollBarVert_, &QScrollBar::valueChanged, this,
-          [this] { editor::Guarded([this] { ScrollBarVertChange(); }); });
+          [this] { editor::Guarded(this, [this] { ScrollBarVertChange(); }); });
 }
 
 void TfrmZorvanMapEditor::CreateMenu() {
   auto bind = [this](QAction* action, const char* name, void (TfrmZorvanMapEditor::*handler)()) {
     Named(name, action);
     connect(action, &QAction::triggered, this,
-            [this, handler] { editor::Guarded([this, handler] { (this->*handler)(); }); });
+            [this, handler] { editor::Guarded(this, [this, handler] { (this->*handler)(); }); });
   };
   QMenuBar* MainMenu = Named("MainMenu", menuBar());
   QMenu* mnFile = Named("mnFile", MainMenu->addMenu(QStringLiteral("Файл")));
@@ -226,18 +256,14 @@ void TfrmZorvanMapEditor::mnSaveClick() {
 }
 
 void TfrmZorvanMapEditor::ScrollBarHorChange() {
-  const long double shift =
-      static_cast<long double>(ScrollBarHor_->value()) / 100 * map_->MaxX() * map_->LocationSize();
-  axes_system_->SetOriginX(platform::WrapSub(0, platform::RoundToInt32(shift)));
+  axes_system_->SetOriginX(HorizontalOrigin(*map_, ScrollBarHor_->value()));
   map_->Redraw();
   ShowOrigin();
 }
 
 void TfrmZorvanMapEditor::ScrollBarVertChange() {
-  const long double shift =
-      static_cast<long double>(ScrollBarVert_->maximum() - ScrollBarVert_->value()) / 100 *
-      map_->MaxY() * map_->LocationSize();
-  axes_system_->SetOriginY(platform::WrapAdd(platform::RoundToInt32(shift), imMap_->Height()));
+  axes_system_->SetOriginY(
+      VerticalOrigin(*map_, ScrollBarVert_->maximum() - ScrollBarVert_->value(), imMap_->Height()));
   map_->Redraw();
   ShowOrigin();
 }
@@ -286,28 +312,51 @@ void TfrmZorvanMapEditor::SetSelectMode() {
   map_->Redraw();
 }
 
+// Every step that can fail runs on the new map before it replaces the open
+// one: the limits, and a first paint with the axes the editor will show it
+// through.
 void TfrmZorvanMapEditor::LoadMap(const QString& file_name) {
-  const std::string path = LocalPath(file_name);
   std::unique_ptr<TZRMap> loaded;
   try {
-    loaded = ReadMapFile(path);
+    loaded = ReadMapFile(LocalPath(file_name));
   } catch (const MapFileError& error) {
-    throw platform::FileError("Cannot read file \"" + path + "\". " + error.what());
+    throw platform::Error(editor::MapFileErrorText(file_name, error).toStdString());
+  } catch (const platform::FileError& error) {
+    throw platform::Error(editor::FileErrorText(error).toStdString());
   }
-  // Older records hold no axes; the editor's stay as they were then.
-  if (loaded->Version() >= 2) CopyAxes(*loaded->AxesSystem(), *axes_system_);
+  if (loaded->MaxX() == 0) loaded->SetMaxX(LimitFor(*loaded, &TZRLocationObject::X));
+  if (loaded->MaxY() == 0) loaded->SetMaxY(LimitFor(*loaded, &TZRLocationObject::Y));
+  // Older records hold no axes; the editor's stay as they were then. A bar
+  // away from its start moves the origin there when it is reset.
+  TZRAxesSystem axes;
+  CopyAxes(loaded->Version() >= 2 ? *loaded->AxesSystem() : *axes_system_, axes);
+  if (ScrollBarHor_->value() != 0) axes.SetOriginX(HorizontalOrigin(*loaded, 0));
+  if (ScrollBarVert_->value() != ScrollBarVert_->maximum()) {
+    axes.SetOriginY(VerticalOrigin(*loaded, 0, imMap_->Height()));
+  }
+  loaded->SetAxesSystem(&axes);
+  try {
+    editor::CheckPaints(*loaded, imMap_->Width(), imMap_->Height());
+  } catch (const platform::Error& error) {
+    loaded->SetAxesSystem(nullptr);
+    throw platform::Error(editor::UnusableMapText(file_name, error).toStdString());
+  }
+  // Nothing below fails.
+  CopyAxes(*loaded->AxesSystem(), *axes_system_);
   loaded->SetAxesSystem(axes_system_.get());
   map_.swap(loaded);
   loaded.reset();
   map_->SetImage(imMap_);
-  if (map_->MaxX() == 0) map_->SetMaxX(20);
-  if (map_->MaxY() == 0) map_->SetMaxY(20);
   map_->Redraw();
   ResetScrollBars();
 }
 
 void TfrmZorvanMapEditor::SaveMap(const QString& file_name) const {
-  WriteMapFile(*map_, LocalPath(file_name));
+  try {
+    WriteMapFile(*map_, LocalPath(file_name));
+  } catch (const platform::FileError& error) {
+    throw platform::Error(editor::FileErrorText(error).toStdString());
+  }
 }
 
 // A bar whose position changes raises its change handler, which moves the

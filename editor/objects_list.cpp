@@ -49,7 +49,7 @@ TfrmObjectsList::TfrmObjectsList(QWidget* parent)
   auto bind = [this](QPushButton* button, void (TfrmObjectsList::*handler)()) {
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { editor::Guarded([this, handler] { (this->*handler)(); }); });
+            [this, handler] { editor::Guarded(this, [this, handler] { (this->*handler)(); }); });
   };
   bind(btnAdd_, &TfrmObjectsList::btnAddClick);
   bind(btnDelete_, &TfrmObjectsList::btnDeleteClick);

@@ -30,7 +30,7 @@ TfrmParsOfWall::TfrmParsOfWall(QWidget* parent)
     auto* pushed = Named(name, new QPushButton(caption, this));
     pushed->setAutoDefault(false);
     connect(pushed, &QPushButton::clicked, this,
-            [this, handler] { editor::Guarded([this, handler] { (this->*handler)(); }); });
+            [this, handler] { editor::Guarded(this, [this, handler] { (this->*handler)(); }); });
     return pushed;
   };
   auto* commands = new QVBoxLayout;

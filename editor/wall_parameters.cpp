@@ -13,7 +13,7 @@ TfrmWallParameters::TfrmWallParameters(QWidget* parent) : editor::WallParameters
   auto* btnParts = editor::Named("btnParts", new QPushButton(QStringLiteral("Состав"), this));
   btnParts->setAutoDefault(false);
   connect(btnParts, &QPushButton::clicked, this,
-          [this] { editor::Guarded([this] { btnPartsClick(); }); });
+          [this] { editor::Guarded(this, [this] { btnPartsClick(); }); });
   ButtonRow().insertWidget(0, btnParts);
   setTabOrder(&spY(), btnParts);
   setTabOrder(btnParts, &btnOk());

@@ -13,10 +13,14 @@ std::string Where(std::int64_t offset, std::int64_t size) {
 
 }  // namespace
 
-MapFileError::MapFileError(const std::string& model_message, std::int64_t offset, std::int64_t size)
-    : platform::Error(model_message + Where(offset, size)),
+MapFileError::MapFileError(const std::string& model_message, std::int64_t offset, std::int64_t size,
+                           bool cut_short)
+    : platform::Error(model_message + (cut_short ? ": the file is cut short" : "") +
+                      Where(offset, size)),
       model_message_(model_message),
-      offset_(offset) {}
+      offset_(offset),
+      size_(size),
+      cut_short_(cut_short) {}
 
 std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
   auto map = std::make_unique<TZRMap>();
@@ -26,8 +30,7 @@ std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
     throw MapFileError(e.what(), stream.Position(), stream.Size());
   }
   if (stream.ReadPastEnd()) {
-    throw MapFileError(std::string(platform::StreamReadError().what()) + ": the file is cut short",
-                       stream.Position(), stream.Size());
+    throw MapFileError(platform::StreamReadError().what(), stream.Position(), stream.Size(), true);
   }
   return map;
 }

@@ -10,17 +10,23 @@
 #include "platform/stream.h"
 
 // Reading a map file failed: the model's own message, then the byte at which
-// reading stopped.
+// reading stopped. A record the file cuts short where the model read on
+// regardless says so after the message.
 class MapFileError : public platform::Error {
  public:
-  MapFileError(const std::string& model_message, std::int64_t offset, std::int64_t size);
+  MapFileError(const std::string& model_message, std::int64_t offset, std::int64_t size,
+               bool cut_short = false);
 
   const std::string& ModelMessage() const { return model_message_; }
   std::int64_t Offset() const { return offset_; }
+  std::int64_t Size() const { return size_; }
+  bool CutShort() const { return cut_short_; }
 
  private:
   std::string model_message_;
   std::int64_t offset_;
+  std::int64_t size_;
+  bool cut_short_;
 };
 
 // Reads one whole map record into a new map, which makes and owns its axes

@@ -30,7 +30,10 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
   const char suffix[] = ".tmp-XXXXXX";
   name.insert(name.end(), suffix, suffix + sizeof suffix);
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw FileError::CannotCreate(target_, std::strerror(errno));
+  if (fd < 0) {
+    const int code = errno;
+    throw FileError::CannotCreate(target_, std::strerror(code), code);
+  }
   temporary_.assign(name.data());
   ::fchmod(fd, TargetMode(target_));
   stream_ = std::make_unique<FileStream>(fd, temporary_);
@@ -45,8 +48,8 @@ AtomicFile::~AtomicFile() {
 
 FileError AtomicFile::WriteFailure() const {
   const int code = stream_->ErrorCode();
-  return FileError("Cannot write file \"" + target_ + "\". " +
-                   (code != 0 ? std::strerror(code) : "Stream write error"));
+  return FileError::CannotWrite(target_, code != 0 ? std::strerror(code) : "Stream write error",
+                                code);
 }
 
 void AtomicFile::Commit() {
@@ -56,7 +59,8 @@ void AtomicFile::Commit() {
     throw WriteFailure();
   }
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    throw FileError::CannotCreate(target_, std::strerror(errno));
+    const int code = errno;
+    throw FileError::CannotCreate(target_, std::strerror(code), code);
   }
   committed_ = true;
 }

@@ -8,12 +8,37 @@ ClassNotFoundError::ClassNotFoundError(const std::string& name)
 ListIndexError::ListIndexError(long long index)
     : Error("List index out of bounds (" + std::to_string(index) + ")") {}
 
-FileError FileError::CannotOpen(const std::string& path, const std::string& reason) {
-  return FileError("Cannot open file \"" + path + "\". " + reason);
+namespace {
+
+std::string FileMessage(FileError::Action action, const std::string& path,
+                        const std::string& reason) {
+  const char* verb = action == FileError::Action::Open     ? "open"
+                     : action == FileError::Action::Create ? "create"
+                                                           : "write";
+  return std::string("Cannot ") + verb + " file \"" + path + "\". " + reason;
 }
 
-FileError FileError::CannotCreate(const std::string& path, const std::string& reason) {
-  return FileError("Cannot create file \"" + path + "\". " + reason);
+}  // namespace
+
+FileError::FileError(const std::string& message) : Error(message), reason_(message) {}
+
+FileError::FileError(Action action, std::string path, std::string reason, int code)
+    : Error(FileMessage(action, path, reason)),
+      action_(action),
+      path_(std::move(path)),
+      reason_(std::move(reason)),
+      code_(code) {}
+
+FileError FileError::CannotOpen(const std::string& path, const std::string& reason, int code) {
+  return FileError(Action::Open, path, reason, code);
+}
+
+FileError FileError::CannotCreate(const std::string& path, const std::string& reason, int code) {
+  return FileError(Action::Create, path, reason, code);
+}
+
+FileError FileError::CannotWrite(const std::string& path, const std::string& reason, int code) {
+  return FileError(Action::Write, path, reason, code);
 }
 
 NestingError::NestingError(int limit)

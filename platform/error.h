@@ -54,12 +54,32 @@ class FloatOverflowError : public Error {
 };
 
 // A file that cannot be opened, created, written or replaced; the message names
-// the file and the operating system's reason.
+// the file and the operating system's reason. The parts are kept apart too, so
+// an interface can say the same in its own language.
 class FileError : public Error {
  public:
-  using Error::Error;
-  static FileError CannotOpen(const std::string& path, const std::string& reason);
-  static FileError CannotCreate(const std::string& path, const std::string& reason);
+  enum class Action { Open, Create, Write, Other };
+
+  // A failure told by the message alone.
+  explicit FileError(const std::string& message);
+  // "Cannot open file "path". reason" and so on; `code` is the system's error
+  // number behind the reason, 0 when there is none.
+  FileError(Action action, std::string path, std::string reason, int code);
+
+  static FileError CannotOpen(const std::string& path, const std::string& reason, int code = 0);
+  static FileError CannotCreate(const std::string& path, const std::string& reason, int code = 0);
+  static FileError CannotWrite(const std::string& path, const std::string& reason, int code = 0);
+
+  Action GetAction() const { return action_; }
+  const std::string& Path() const { return path_; }
+  const std::string& Reason() const { return reason_; }
+  int Code() const { return code_; }
+
+ private:
+  Action action_ = Action::Other;
+  std::string path_;
+  std::string reason_;
+  int code_ = 0;
 };
 
 // Records nested deeper than a reader accepts.

@@ -14,25 +14,25 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 
-std::string Reason(int error) {
-  return std::strerror(error);
+FileError OpenFailure(const std::string& path, int code) {
+  return FileError::CannotOpen(path, std::strerror(code), code);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileError::CannotOpen(path, Reason(errno));
+  if (fd < 0) throw OpenFailure(path, errno);
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
     ::close(fd);
-    throw FileError::CannotOpen(path, Reason(error));
+    throw OpenFailure(path, error);
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw FileError::CannotOpen(path,
-                                S_ISDIR(info.st_mode) ? "Is a directory" : "Not a regular file");
+    if (S_ISDIR(info.st_mode)) throw OpenFailure(path, EISDIR);
+    throw FileError::CannotOpen(path, "Not a regular file");
   }
   std::vector<std::uint8_t> bytes;
   try {
@@ -53,7 +53,7 @@ std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name) {
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw FileError::CannotOpen(name, Reason(errno));
+      throw OpenFailure(name, errno);
     }
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
@@ -62,7 +62,10 @@ std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name) {
 
 std::unique_ptr<FileStream> FileStream::Create(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileError::CannotCreate(path, Reason(errno));
+  if (fd < 0) {
+    const int code = errno;
+    throw FileError::CannotCreate(path, std::strerror(code), code);
+  }
   return std::make_unique<FileStream>(fd, path);
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "editor/image_control.h"
+#include "qtimage/qimage_canvas.h"
 
 namespace testing_support {
 
@@ -62,6 +63,15 @@ void EditorTest::ClickLocation(std::int32_t x, std::int32_t y) {
 
 const QImage& EditorTest::Picture() const {
   return Find<editor::ImageControl>("imMap").Picture();
+}
+
+QImage EditorTest::PaintedAfresh() const {
+  const TZRMap& map = window->Map();
+  qtimage::QImageCanvas image(Picture().width(), Picture().height());
+  for (std::int32_t i = 0; i < map.Count(); ++i) {
+    map.GetItem(i)->Draw(image, map.LocationSize(), *map.AxesSystem());
+  }
+  return image.Picture();
 }
 
 QString EditorTest::PathOf(const char* file_name) const {

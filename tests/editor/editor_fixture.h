@@ -51,6 +51,8 @@ class EditorTest : public testing::Test {
   // and the user clicks there.
   void ClickLocation(std::int32_t x, std::int32_t y);
   const QImage& Picture() const;
+  // The map as it stands, painted anew on an image of the map image's size.
+  QImage PaintedAfresh() const;
 
   QString PathOf(const char* file_name) const;
 

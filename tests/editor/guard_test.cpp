@@ -28,7 +28,7 @@ class GuardTest : public testing::TestWithParam<ThrownCase> {};
 
 TEST_P(GuardTest, ShowsTheMessageOfWhateverTheHandlerThrowsAndGoesOn) {
   ScriptedDialogs script;
-  editor::Guarded(GetParam().handler);
+  editor::Guarded(nullptr, GetParam().handler);
   EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Error, GetParam().shown}}));
 }
 
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Guard, HandlerThatSucceedsShowsNothing) {
   ScriptedDialogs script;
   int runs = 0;
-  editor::Guarded([&] { ++runs; });
+  editor::Guarded(nullptr, [&] { ++runs; });
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(script.Record().empty());
 }

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QScrollBar>
 #include <QStringList>
 #include <csignal>
 #include <optional>
@@ -34,70 +35,78 @@ Bytes FirstBytes(Bytes bytes, std::size_t count) {
 struct OpenFailure {
   const char* name;
   std::optional<Bytes> content;  // none: there is no such file
-  std::string message;           // after "file \"<path>\". "
+  std::string message;           // after "файл \"<path>\". "
 };
 
 void PrintTo(const OpenFailure& row, std::ostream* out) {
   *out << row.name;
 }
 
-class OpenFailureTest : public EditorTest, public testing::WithParamInterface<OpenFailure> {
+// A map with a wall, its own limits and size, scrolled: a failed opening
+// must leave all of it, the picture and the labels as they are.
+class FailedOpenTest : public EditorTest {
  protected:
+  FailedOpenTest() {
+    window->Map().Add(WallAt(2, 3));
+    window->Map().SetMaxX(45);
+    window->Map().SetMaxY(46);
+    window->Map().SetLocationSize(25);
+    Scroll("ScrollBarHor", 50);
+  }
   OpenState State() const {
     return {&window->Map(), Written(window->Map()), Text("lbCoord"), Picture()};
   }
+  // Opens the file and answers the message shown, checking that nothing
+  // else was shown and nothing changed.
+  std::string OpenAndFail(const QString& path) {
+    const OpenState before = State();
+    script.ChooseFile(path);
+    Choose("mnOpen");
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(script.Record().size(), 2u);
+    return script.Record().back().kind == Shown::Error ? script.Record().back().text : "";
+  }
 };
+
+class OpenFailureTest : public FailedOpenTest, public testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(OpenFailureTest, LeavesTheOpenMapUntouchedAndNamesTheFile) {
   const OpenFailure& row = GetParam();
-  window->Map().Add(WallAt(2, 3));
-  window->Map().SetMaxX(45);
-  window->Map().SetMaxY(46);
-  window->Map().SetLocationSize(25);
-  Scroll("ScrollBarHor", 50);
-  const OpenState before = State();
   const QString path = PathOf("broken.zrm");
   if (row.content) WriteBytes(path, *row.content);
-
-  script.ChooseFile(path);
-  Choose("mnOpen");
-
-  EXPECT_EQ(State(), before);
-  EXPECT_EQ(script.Record(),
-            (std::vector<Shown>{
-                {Shown::OpenFile, kFilter},
-                {Shown::Error, "Cannot " + std::string(row.content ? "read" : "open") + " file \"" +
-                                   path.toStdString() + "\". " + row.message}}));
+  const std::string verb = row.content ? "прочитать" : "открыть";
+  EXPECT_EQ(OpenAndFail(path),
+            "Не удалось " + verb + " файл \"" + path.toStdString() + "\". " + row.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailureTest,
     testing::Values(
-        OpenFailure{"Missing", std::nullopt, "No such file or directory"},
-        OpenFailure{"Empty", Bytes{}, "Stream read error (reading stopped at byte 0 of 0)"},
+        OpenFailure{"Missing", std::nullopt, "Нет такого файла или каталога"},
+        OpenFailure{"Empty", Bytes{}, "Stream read error (чтение остановлено на байте 0 из 0)"},
         OpenFailure{"AnotherClass",
                     Hex("0D 00 00 00 'TZRAxesSystem' 04 00 00 00  00 00 00 00  00 00 00 00"
                         "91 01 00 00  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 F0 BF"),
                     "TZRBaseClass.Unserialize: Неправильный формат файла (потока) "
-                    "(reading stopped at byte 17 of 49)"},
+                    "(чтение остановлено на байте 17 из 49)"},
         OpenFailure{"CutInsideTheLastField", FirstBytes(EmptyMapRecord(40, 40, 30, 0, 401), 84),
-                    "Stream read error: the file is cut short (reading stopped at byte 84 of 84)"},
+                    "Stream read error: файл обрезан (чтение остановлено на байте 84 из 84)"},
         OpenFailure{"CutInsideAClassName", FirstBytes(EmptyMapRecord(40, 40, 30, 0, 401), 45),
-                    "Stream read error (reading stopped at byte 42 of 45)"},
+                    "Stream read error (чтение остановлено на байте 42 из 45)"},
         OpenFailure{"UnknownClass",
                     Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  01 00 00 00"
                         "08 00 00 00 'TZRGhost'  08 00 00 00 'TZRGhost' 04 00 00 00 00 00 00 00"),
-                    "Class TZRGhost not found (reading stopped at byte 38 of 58)"},
+                    "Class TZRGhost not found (чтение остановлено на байте 38 из 58)"},
         OpenFailure{"HugeNameLength", Hex("FF FF FF 7F 'TZRMap'"),
-                    "Stream read error (reading stopped at byte 4 of 10)"},
+                    "Stream read error (чтение остановлено на байте 4 из 10)"},
         OpenFailure{"HugeChildCount",
                     Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  FF FF FF 7F  00 00 00 00"),
-                    "Stream read error (reading stopped at byte 26 of 26)"},
+                    "Stream read error (чтение остановлено на байте 26 из 26)"},
         OpenFailure{"MapInsideAMap",
                     Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
                         "06 00 00 00 'TZRMap'"),
                     "TZRBaseClass.Unserialize: Неправильный формат файла (потока) "
-                    "(reading stopped at byte 36 of 36)"},
+                    "(чтение остановлено на байте 36 из 36)"},
         OpenFailure{"PlatformInsideAWall",
                     Hex("06 00 00 00 'TZRMap' 04 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
                         "07 00 00 00 'TZRWall' 07 00 00 00 'TZRWall' 04 00 00 00  00 00 00 00"
@@ -105,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "15 00 00 00 'TZRWallPartsContainer' 04 00 00 00  00 00 00 00"
                         "00 00 00 00  00 00 00 00  0B 00 00 00 'TZRPlatform'"),
                     "TZRBaseClass.Unserialize: Неправильный формат файла (потока) "
-                    "(reading stopped at byte 120 of 120)"}),
+                    "(чтение остановлено на байте 120 из 120)"}),
     [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 struct OpenCase {
@@ -148,6 +157,45 @@ TEST_P(OpenTest, ReplacesTheMapAndAppliesTheEditorsRules) {
   EXPECT_EQ(window->AxesSystem().OriginY(), row.origin_y);
   EXPECT_EQ(Text("lbCoord"), row.origin_label);
   EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::OpenFile, kFilter}}));
+}
+
+// The editor saves maps without limits and with walls beyond 20; they open
+// again with the smallest limit that holds them.
+TEST_F(EditorTest, MapWithoutLimitsAndWallsBeyondTwentyOpensAgain) {
+  window->Map().SetMaxX(0);
+  window->Map().SetMaxY(0);
+  window->Map().Add(WallAt(25, 3));
+  const QString path = PathOf("level.zrm");
+  script.ChooseFile(path).ChooseFile(path);
+  Choose("mnSave");
+  Scroll("ScrollBarHor", 50);
+  Choose("mnOpen");
+
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{{Shown::SaveFile, kFilter, "zrm"}, {Shown::OpenFile, kFilter}}));
+  EXPECT_EQ(window->Map().MaxX(), 25);
+  EXPECT_EQ(window->Map().MaxY(), 20);
+  EXPECT_EQ(PlacedOn(window->Map()), (std::vector<Placed>{PlacedWall(25, 3, {sideLeft, sideTop})}));
+  EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 0);
+  EXPECT_EQ(Text("lbCoord"), "0, 401");
+}
+
+// Map x divided by a scale of 0 cannot be painted.
+TEST_F(FailedOpenTest, MapThatCannotBePaintedLeavesTheOpenMap) {
+  TZRAxesSystem axes;
+  axes.SetOriginX(0);
+  axes.SetOriginY(401);
+  axes.SetScaleY(-1.0);
+  TZRMap unpaintable;
+  unpaintable.SetAxesSystem(&axes);
+  unpaintable.SetMaxX(0);
+  unpaintable.SetLocationSize(30);
+  unpaintable.Add(WallAt(1, 1));
+  const QString path = PathOf("flat.zrm");
+  WriteBytes(path, Written(unpaintable));
+
+  EXPECT_EQ(OpenAndFail(path), "Карту из файла \"" + path.toStdString() +
+                                   "\" нельзя показать. Floating point division by zero");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,8 +305,8 @@ TEST_F(EditorTest, FailedSaveKeepsThePreviousFileAndSaysWhy) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("level.zrm")});
   EXPECT_EQ(script.Record(),
             (std::vector<Shown>{{Shown::SaveFile, kFilter, "zrm"},
-                                {Shown::Error, "Cannot write file \"" + path.toStdString() +
-                                                   "\". File too large"}}));
+                                {Shown::Error, "Не удалось записать файл \"" + path.toStdString() +
+                                                   "\". Файл слишком велик"}}));
 }
 
 }  // namespace

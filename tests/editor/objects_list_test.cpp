@@ -227,5 +227,26 @@ INSTANTIATE_TEST_SUITE_P(
             {PlacedUnit(5, 7)}}),
     [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
+// The list's error opens over the list, the main window's over the window.
+TEST_F(EditorTest, ErrorBoxesOpenOverTheWindowWhoseCommandFailed) {
+  Place(window->Map(), {PlacedUnit(5, 7)});
+  const QWidget* list_window = nullptr;
+  script.Close([&](QDialog& list) {
+    list_window = &list;
+    SelectAndClick(list, 0, "btnEdit");
+  });
+  script.ChooseFile(PathOf("missing.zrm"));
+
+  Choose("mnEdit");
+  ClickLocation(5, 7);
+  Choose("mnOpen");
+
+  ASSERT_EQ(script.Record().size(), 4u);
+  EXPECT_EQ(script.Record()[1].kind, Shown::Error);
+  EXPECT_EQ(script.Record()[3].kind, Shown::Error);
+  EXPECT_EQ(script.Parents(),
+            (std::vector<const QWidget*>{window.get(), list_window, window.get(), window.get()}));
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -47,27 +47,27 @@ std::optional<T> ScriptedDialogs::Take() {
   return step;
 }
 
-editor::Reply ScriptedDialogs::Confirm(QWidget*, const QString& text) {
-  record_.push_back({Shown::Confirm, text.toStdString()});
+editor::Reply ScriptedDialogs::Confirm(QWidget* parent, const QString& text) {
+  Show(parent, {Shown::Confirm, text.toStdString()});
   return Take<editor::Reply>().value_or(editor::Reply::Cancel);
 }
 
-void ScriptedDialogs::Warning(QWidget*, const QString& text) {
-  record_.push_back({Shown::Warning, text.toStdString()});
+void ScriptedDialogs::Warning(QWidget* parent, const QString& text) {
+  Show(parent, {Shown::Warning, text.toStdString()});
 }
 
-void ScriptedDialogs::Information(QWidget*, const QString& text) {
-  record_.push_back({Shown::Information, text.toStdString()});
+void ScriptedDialogs::Information(QWidget* parent, const QString& text) {
+  Show(parent, {Shown::Information, text.toStdString()});
 }
 
-void ScriptedDialogs::Error(QWidget*, const QString& text) {
-  record_.push_back({Shown::Error, text.toStdString()});
+void ScriptedDialogs::Error(QWidget* parent, const QString& text) {
+  Show(parent, {Shown::Error, text.toStdString()});
 }
 
 // Shown as a user would see it; a window the step leaves open is closed with
 // its close box, as a user would.
 int ScriptedDialogs::Exec(QDialog& dialog) {
-  record_.push_back({Shown::Window, dialog.metaObject()->className()});
+  Show(dialog.parentWidget(), {Shown::Window, dialog.metaObject()->className()});
   const std::optional<WindowStep> step = Take<WindowStep>();
   dialog.setResult(0);
   dialog.show();
@@ -82,18 +82,26 @@ int ScriptedDialogs::Exec(QDialog& dialog) {
   return dialog.result();
 }
 
-std::optional<QString> ScriptedDialogs::File(Shown::Kind kind, const editor::FileRequest& request) {
-  record_.push_back({kind, request.filter.toStdString(), request.default_suffix.toStdString()});
+void ScriptedDialogs::Show(QWidget* parent, Shown shown) {
+  record_.push_back(std::move(shown));
+  parents_.push_back(parent);
+}
+
+std::optional<QString> ScriptedDialogs::File(QWidget* parent, Shown::Kind kind,
+                                             const editor::FileRequest& request) {
+  Show(parent, {kind, request.filter.toStdString(), request.default_suffix.toStdString()});
   const std::optional<FileStep> step = Take<FileStep>();
   return step ? step->name : std::nullopt;
 }
 
-std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const editor::FileRequest& request) {
-  return File(Shown::OpenFile, request);
+std::optional<QString> ScriptedDialogs::OpenFile(QWidget* parent,
+                                                 const editor::FileRequest& request) {
+  return File(parent, Shown::OpenFile, request);
 }
 
-std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const editor::FileRequest& request) {
-  return File(Shown::SaveFile, request);
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget* parent,
+                                                 const editor::FileRequest& request) {
+  return File(parent, Shown::SaveFile, request);
 }
 
 std::ostream& operator<<(std::ostream& out, const ScriptedDialogs::Shown& shown) {

@@ -49,6 +49,8 @@ class ScriptedDialogs : public editor::Dialogs {
   ScriptedDialogs& CancelFile();
 
   const std::vector<Shown>& Record() const { return record_; }
+  // The window each of them was shown over, in the same order.
+  const std::vector<const QWidget*>& Parents() const { return parents_; }
 
   editor::Reply Confirm(QWidget* parent, const QString& text) override;
   void Warning(QWidget* parent, const QString& text) override;
@@ -71,10 +73,13 @@ class ScriptedDialogs : public editor::Dialogs {
   // The front step when it is of kind T; it is used up then.
   template <class T>
   std::optional<T> Take();
-  std::optional<QString> File(Shown::Kind kind, const editor::FileRequest& request);
+  void Show(QWidget* parent, Shown shown);
+  std::optional<QString> File(QWidget* parent, Shown::Kind kind,
+                              const editor::FileRequest& request);
 
   std::deque<Step> steps_;
   std::vector<Shown> record_;
+  std::vector<const QWidget*> parents_;
   editor::Dialogs* replaced_;
 };
 

@@ -24,16 +24,21 @@ void PrintTo(const ScrollCase& row, std::ostream* out) {
 
 class ScrollTest : public EditorTest, public testing::WithParamInterface<ScrollCase> {};
 
+// The picture shows the map moved with the origin, not only the label.
 TEST_P(ScrollTest, BarMovesTheOriginAndShowsIt) {
   const ScrollCase& row = GetParam();
   window->Map().SetMaxX(row.max_x);
   window->Map().SetMaxY(row.max_y);
   window->Map().SetLocationSize(row.location_size);
+  window->Map().Add(WallAt(1, 1));
+  const QImage before = Picture();
   Scroll(row.bar, row.position);
   EXPECT_EQ(window->AxesSystem().OriginX(), row.origin_x);
   EXPECT_EQ(window->AxesSystem().OriginY(), row.origin_y);
   EXPECT_EQ(Text("lbCoord"), row.label);
   EXPECT_TRUE(script.Record().empty());
+  EXPECT_EQ(Picture(), PaintedAfresh());
+  EXPECT_NE(Picture(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "map/map_file.h"
+#include "platform/error.h"
+
+namespace editor {
+
+// What the editor says, in Russian, when a file cannot be opened, read or
+// written: its own words around the file's name, then the system's reason
+// (in Russian where the editor knows it) or the model's message as it stands.
+QString FileErrorText(const platform::FileError& error);
+QString MapFileErrorText(const QString& path, const MapFileError& error);
+// A map that was read but cannot be shown: the model's message as it stands.
+QString UnusableMapText(const QString& path, const platform::Error& error);
+
+}  // namespace editor
