@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <csignal>
 
 #include "editor/exception_guard.h"
 #include "editor/main_window.h"
@@ -7,12 +10,37 @@
 #include "walls/registration.h"
 
 int main(int argc, char* argv[]) {
+  // A file size limit becomes an ordinary write error with a message.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
+  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Редактор карты для Zorvan Library"));
+  QApplication::setApplicationVersion(QStringLiteral(ZR_VERSION));
   editor::InstallQtTranslations(application);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Редактор карт для Zorvan Library: стены, двери, файлы карт .zrm."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("файл карты, который открыть"),
+                               QStringLiteral("[FILE]"));
+  parser.process(application);
+
   try {
     RegisterZorvanClasses();
     TfrmZorvanMapEditor window(editor::SystemReminderClock());
     window.show();
+    const QStringList files = parser.positionalArguments();
+    // Once the window is on the screen, so questions and errors open over it.
+    QTimer::singleShot(0, &window, [&window, files] {
+      editor::Guarded(&window, [&] {
+        window.OfferRecovery();
+        if (!files.isEmpty()) window.OpenFile(files.front());
+      });
+    });
     return QApplication::exec();
   } catch (...) {
     editor::HandleException();

@@ -4,10 +4,36 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStringList>
+#include <algorithm>
 
 namespace editor {
 namespace {
+
+constexpr int kProgressSteps = 1000;
+
+class QtProgress final : public Progress {
+ public:
+  QtProgress(QWidget* parent, const QString& text, bool cancellable)
+      : dialog_(text, cancellable ? QStringLiteral("Отмена") : QString(), 0, kProgressSteps,
+                parent) {
+    dialog_.setWindowTitle(QStringLiteral("Подождите"));
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(0);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+  }
+
+  bool Advance(std::int64_t done, std::int64_t total) override {
+    const std::int64_t step = total > 0 ? done * kProgressSteps / total : 0;
+    dialog_.setValue(static_cast<int>(std::clamp<std::int64_t>(step, 0, kProgressSteps - 1)));
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  QProgressDialog dialog_;
+};
 
 class QtDialogs final : public Dialogs {
  public:
@@ -22,6 +48,19 @@ class QtDialogs final : public Dialogs {
     if (answer == QMessageBox::Yes) return Reply::Yes;
     if (answer == QMessageBox::No) return Reply::No;
     return Reply::Cancel;
+  }
+
+  SaveReply AskSave(QWidget* parent, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Несохранённые изменения"), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Save) return SaveReply::Save;
+    if (answer == QMessageBox::Discard) return SaveReply::Discard;
+    return SaveReply::Cancel;
   }
 
   void Warning(QWidget* parent, const QString& text) override {
@@ -44,6 +83,11 @@ class QtDialogs final : public Dialogs {
 
   std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) override {
     return Choose(parent, request, QFileDialog::AcceptSave);
+  }
+
+  std::unique_ptr<Progress> ShowProgress(QWidget* parent, const QString& text,
+                                         bool cancellable) override {
+    return std::make_unique<QtProgress>(parent, text, cancellable);
   }
 
  private:

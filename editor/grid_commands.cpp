@@ -2,18 +2,26 @@
 
 #include <QString>
 #include <memory>
+#include <numeric>
 
+#include "editor/commands/add_objects_command.h"
 #include "editor/dialogs.h"
+#include "editor/image_control.h"
 #include "editor/main_window.h"
+#include "editor/map_edits.h"
 #include "editor/objects_list.h"
-#include "editor/screen_to_location.h"
 #include "editor/wall_copies.h"
+#include "platform/numbers.h"
 
 // The location is worked out before the mode is looked at, so a location
 // size of 0 fails in every mode.
 void TfrmZorvanMapEditor::imMapClick() {
-  const editor::Location at =
-      editor::ScreenToLocation(*axes_system_, map_->LocationSize(), mouse_x_, mouse_y_);
+  ActAt(editor::ScreenToLocation(*axes_system_, Map().LocationSize(), mouse_x_, mouse_y_),
+        keep_mode_);
+}
+
+void TfrmZorvanMapEditor::ActAt(editor::Location at, bool keep_mode) {
+  keep_mode_ = keep_mode;
   switch (mode_) {
     case TEditorMode::emAdd:
       AddAt(at.x, at.y);
@@ -29,14 +37,19 @@ void TfrmZorvanMapEditor::imMapClick() {
   }
 }
 
+void TfrmZorvanMapEditor::EndAction() {
+  if (!keep_mode_) SetSelectMode();
+}
+
 // Objects of the class already there are offered in the list first. The new
 // object has no map until the dialog is confirmed, so it may go anywhere, and
-// a cancelled one is freed here.
+// a cancelled one is freed here. The object and its copies are one step.
 void TfrmZorvanMapEditor::AddAt(std::int32_t x, std::int32_t y) {
+  TZRMap& map = Map();
   const TZRMRegisterStruct& entry = *current_struct_;
   const QString name = QString::fromLatin1(entry.ObjectClass()->name);
   std::unique_ptr<TZRLocationObjectsCollection> found =
-      map_->GetObjectsOfClassAt(x, y, entry.ObjectClass()->name);
+      map.GetObjectsOfClassAt(x, y, entry.ObjectClass()->name);
   if (found->Count() > 0) {
     const QString caption = QString::fromStdString(found->GetItem(0)->GetClassCaption());
     const editor::Reply reply = editor::CurrentDialogs().Confirm(
@@ -46,10 +59,10 @@ void TfrmZorvanMapEditor::AddAt(std::int32_t x, std::int32_t y) {
       TfrmObjectsList list(this);
       list.SetLocationX(x);
       list.SetLocationY(y);
-      list.ShowObjects(std::move(found), *add_register_, *edit_register_, *map_);
+      list.ShowObjects(std::move(found), *add_register_, *edit_register_, *document_);
     }
     if (reply != editor::Reply::No) {
-      SetSelectMode();
+      EndAction();
       return;
     }
   }
@@ -58,40 +71,44 @@ void TfrmZorvanMapEditor::AddAt(std::int32_t x, std::int32_t y) {
   object->SetX(x);
   object->SetY(y);
   if (entry.EditForm()->EditObject(*object) != editor::mrOk) {
-    SetSelectMode();
+    EndAction();
     return;
   }
-  const TZRLocationObject& added = map_->Add(std::move(object));
+  const std::int32_t count_before = map.Count();
+  const std::int32_t next_id_before = map.NextId();
+  const TZRLocationObject& added = map.Add(std::move(object));
   if (name.toUpper() == QLatin1String("TZRWALL")) {
-    editor::AddWallCopies(*map_, entry, added, x, y);
+    editor::AddWallCopies(map, entry, added, x, y);
   }
-  SetSelectMode();
+  document_->UndoStack().push(new editor::AddObjectsCommand(
+      map, map.Count() - count_before, next_id_before, editor::AddingText(map, count_before)));
+  EndAction();
 }
 
+// Deleting all objects of the location, or the only one, is one step.
 void TfrmZorvanMapEditor::DeleteAt(std::int32_t x, std::int32_t y) {
-  std::unique_ptr<TZRLocationObjectsCollection> found = map_->GetObjectsAt(x, y);
+  TZRMap& map = Map();
+  std::unique_ptr<TZRLocationObjectsCollection> found = map.GetObjectsAt(x, y);
   if (found->Count() > 1) {
     const editor::Reply reply = editor::CurrentDialogs().Confirm(
         this, QStringLiteral("В этой локации более одного объекта. Хотите удалить их все?"));
     if (reply == editor::Reply::Yes) {
-      for (std::int32_t index = 0; index < found->Count(); ++index) {
-        map_->Delete(map_->IndexOf(found->GetItem(index)));
-      }
+      editor::DeleteObjects(document_->UndoStack(), map, *found);
     } else if (reply == editor::Reply::No) {
       TfrmObjectsList list(this);
       list.SetDeleteOnly(true);
       list.SetLocationX(x);
       list.SetLocationY(y);
-      list.ShowObjects(std::move(found), *add_register_, *edit_register_, *map_);
+      list.ShowObjects(std::move(found), *add_register_, *edit_register_, *document_);
     }
   } else if (found->Count() == 1) {
-    map_->Delete(map_->IndexOf(found->GetItem(0)));
+    editor::DeleteObjects(document_->UndoStack(), map, *found);
   }
-  SetSelectMode();
+  EndAction();
 }
 
 void TfrmZorvanMapEditor::EditAt(std::int32_t x, std::int32_t y) {
-  std::unique_ptr<TZRLocationObjectsCollection> found = map_->GetObjectsAt(x, y);
+  std::unique_ptr<TZRLocationObjectsCollection> found = Map().GetObjectsAt(x, y);
   if (found->Count() == 0) {
     editor::CurrentDialogs().Warning(this, QStringLiteral("В этой локации нет объектов"));
   } else {
@@ -99,7 +116,34 @@ void TfrmZorvanMapEditor::EditAt(std::int32_t x, std::int32_t y) {
     list.SetDeleteOnly(false);
     list.SetLocationX(x);
     list.SetLocationY(y);
-    list.ShowObjects(std::move(found), *add_register_, *edit_register_, *map_);
+    list.ShowObjects(std::move(found), *add_register_, *edit_register_, *document_);
   }
-  SetSelectMode();
+  EndAction();
+}
+
+// A step on the screen is a step in the map as the axes turn it: with the
+// editor's axes map y grows upward, so Up is one row more.
+void TfrmZorvanMapEditor::MoveKeyboardCursor(int dx, int dy) {
+  const int column_step = axes_system_->ScaleX() < 0 ? -dx : dx;
+  const int row_step = axes_system_->ScaleY() < 0 ? -dy : dy;
+  keyboard_cursor_ = {platform::WrapAdd(keyboard_cursor_.x, column_step),
+                      platform::WrapAdd(keyboard_cursor_.y, row_step)};
+  ShowKeyboardCursor();
+}
+
+// The outline goes round the cursor's location as the axes show it now.
+void TfrmZorvanMapEditor::ShowKeyboardCursor() {
+  const TZRMap& map = Map();
+  const double size = map.LocationSize();
+  try {
+    const int left = axes_system_->MapToScreenX(keyboard_cursor_.x * size);
+    const int right = axes_system_->MapToScreenX((keyboard_cursor_.x + 1.0) * size);
+    const int bottom = axes_system_->MapToScreenY(keyboard_cursor_.y * size);
+    const int top = axes_system_->MapToScreenY((keyboard_cursor_.y + 1.0) * size);
+    imMap_->ShowOutline(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                              QPoint(std::max(left, right), std::max(top, bottom))));
+  } catch (const platform::Error&) {
+    // Axes that cannot place the location show no outline.
+    imMap_->ShowOutline(QRect());
+  }
 }

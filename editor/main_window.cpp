@@ -1,34 +1,29 @@
 #include "editor/main_window.h"
 
-#include <QFile>
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <algorithm>
-#include <optional>
-#include <string>
 
 #include "editor/about.h"
+#include "editor/commands/map_options_command.h"
 #include "editor/dialogs.h"
 #include "editor/exception_guard.h"
-#include "editor/file_error_text.h"
-#include "editor/file_names.h"
 #include "editor/image_control.h"
 #include "editor/map_options.h"
 #include "editor/named.h"
-#include "editor/paint_check.h"
 #include "editor/reminder_window.h"
+#include "editor/scroll_origin.h"
 #include "editor/site.h"
 #include "editor/wall_parameters.h"
 #include "editor/wall_parameters_add.h"
-#include "map/map_file.h"
-#include "platform/error.h"
-#include "platform/numbers.h"
 
 using editor::Named;
 
@@ -37,47 +32,7 @@ namespace {
 constexpr int kImageWidth = 841;
 constexpr int kImageHeight = 401;
 constexpr std::int32_t kProgramVersion = 10002;
-const QString kMapFileFilter = QStringLiteral("Файлы карт|*.zrm|Все файлы|*.*");
-const QString kMapFileSuffix = QStringLiteral("zrm");
-
-std::string LocalPath(const QString& file_name) {
-  return QFile::encodeName(file_name).toStdString();
-}
-
-// Without a limit the editor gives the map 20, or the smallest limit that
-// holds every object when one stands beyond 20, so every map it saves opens
-// again.
-constexpr std::int32_t kDefaultLimit = 20;
-
-std::int32_t LimitFor(const TZRMap& map, std::int32_t (TZRLocationObject::*coordinate)() const) {
-  std::int32_t limit = kDefaultLimit;
-  for (std::int32_t i = 0; i < map.Count(); ++i) {
-    limit = std::max(limit, (map.GetItem(i)->*coordinate)());
-  }
-  return limit;
-}
-
-// The origin each scroll bar gives at its position; the products are taken in
-// extended precision, in the order written.
-std::int32_t HorizontalOrigin(const TZRMap& map, int position) {
-  const long double shift =
-      static_cast<long double>(position) / 100 * map.MaxX() * map.LocationSize();
-  return platform::WrapSub(0, platform::RoundToInt32(shift));
-}
-
-std::int32_t VerticalOrigin(const TZRMap& map, int from_bottom, std::int32_t image_height) {
-  const long double shift =
-      static_cast<long double>(from_bottom) / 100 * map.MaxY() * map.LocationSize();
-  return platform::WrapAdd(platform::RoundToInt32(shift), image_height);
-}
-
-void CopyAxes(const TZRAxesSystem& from, TZRAxesSystem& to) {
-  to.SetId(from.Id());
-  to.SetOriginX(from.OriginX());
-  to.SetOriginY(from.OriginY());
-  to.SetScaleX(from.ScaleX());
-  to.SetScaleY(from.ScaleY());
-}
+constexpr int kRecoveryInterval = 2 * 60 * 1000;
 
 // As designed: the range starts at -5 until start-up sets it; the bar moves
 // one step at a time and has the smallest thumb.
@@ -96,8 +51,13 @@ TfrmZorvanMapEditor::TfrmZorvanMapEditor(const editor::ReminderClock& reminder_c
                                          QWidget* parent)
     : QMainWindow(parent) {
   CreateControls();
-  CreateMenu();
   FormCreate(reminder_clock);
+  CreateMenu();
+  ShowTitle();
+  recovery_timer_.setInterval(kRecoveryInterval);
+  connect(&recovery_timer_, &QTimer::timeout, this,
+          [this] { editor::Guarded(this, [this] { WriteRecovery(); }); });
+  recovery_timer_.start();
 }
 
 TfrmZorvanMapEditor::~TfrmZorvanMapEditor() {
@@ -106,7 +66,7 @@ TfrmZorvanMapEditor::~TfrmZorvanMapEditor() {
 
 void TfrmZorvanMapEditor::CreateControls() {
   setObjectName(QStringLiteral("frmZorvanMapEditor"));
-  setWindowTitle(QStringLiteral("Редактор карты для Zorvan Library"));
+  setAcceptDrops(true);
 
   auto* label1 =
       Named("Label1", new QLabel(QStringLiteral("Координаты начала карты относительно экрана: ")));
@@ -152,12 +112,19 @@ void TfrmZorvanMapEditor::CreateControls() {
 
   connect(imMap_, &editor::ImageControl::MouseMoved, this,
           [this](int x, int y) { editor::Guarded(this, [&] { imMapMouseMove(x, y); }); });
-  connect(imMap_, &editor::ImageControl::Clicked, this, [this](int x, int y) {
-    editor::Guarded(this, [&] {
-      imMapMouseMove(x, y);
-      imMapClick();
-    });
-  });
+  connect(imMap_, &editor::ImageControl::Clicked, this,
+          [this](int x, int y, Qt::KeyboardModifiers modifiers) {
+            editor::Guarded(this, [&] {
+              imMapMouseMove(x, y);
+              keep_mode_ = modifiers.testFlag(Qt::ShiftModifier);
+              imMapClick();
+              keep_mode_ = false;
+            });
+          });
+  connect(imMap_, &editor::ImageControl::CursorKey, this,
+          [this](int dx, int dy) { editor::Guarded(this, [&] { MoveKeyboardCursor(dx, dy); }); });
+  connect(imMap_, &editor::ImageControl::Activated, this,
+          [this] { editor::Guarded(this, [this] { ActAt(keyboard_cursor_, false); }); });
   connect(ScrollBarHor_, &QScrollBar::valueChanged, this,
           [this] { editor::Guarded(this, [this] { ScrollBarHorChange(); }); });
   connect(ScrollBarVert_, &QScrollBar::valueChanged, this,
@@ -165,26 +132,61 @@ void TfrmZorvanMapEditor::CreateControls() {
 }
 
 void TfrmZorvanMapEditor::CreateMenu() {
-  auto bind = [this](QAction* action, const char* name, void (TfrmZorvanMapEditor::*handler)()) {
+  auto bind = [this](QAction* action, const char* name, void (TfrmZorvanMapEditor::*handler)(),
+                     const QList<QKeySequence>& keys = {}) {
     Named(name, action);
+    action->setShortcuts(keys);
     connect(action, &QAction::triggered, this,
             [this, handler] { editor::Guarded(this, [this, handler] { (this->*handler)(); }); });
+    return action;
   };
   QMenuBar* MainMenu = Named("MainMenu", menuBar());
-  QMenu* mnFile = Named("mnFile", MainMenu->addMenu(QStringLiteral("Файл")));
-  bind(mnFile->addAction(QStringLiteral("Открыть")), "mnOpen", &TfrmZorvanMapEditor::mnOpenClick);
-  bind(mnFile->addAction(QStringLiteral("Сохранить")), "mnSave", &TfrmZorvanMapEditor::mnSaveClick);
-  QMenu* mnAddObject = Named("mnAddObject", MainMenu->addMenu(QStringLiteral("Добавить объект")));
-  bind(mnAddObject->addAction(QStringLiteral("Стена")), "mnAddWall",
-       &TfrmZorvanMapEditor::mnAddWallClick);
-  bind(MainMenu->addAction(QStringLiteral("Удалить объект")), "mnDeleteObject",
-       &TfrmZorvanMapEditor::mnDeleteObjectClick);
-  bind(MainMenu->addAction(QStringLiteral("Редактировать объект")), "mnEdit",
-       &TfrmZorvanMapEditor::mnEditClick);
-  bind(MainMenu->addAction(QStringLiteral("Параметры карты")), "itMapOptions",
+  QMenu* mnFile = Named("mnFile", MainMenu->addMenu(QStringLiteral("&Файл")));
+  bind(mnFile->addAction(QStringLiteral("&Создать")), "mnNew", &TfrmZorvanMapEditor::mnNewClick,
+       QKeySequence::keyBindings(QKeySequence::New));
+  bind(mnFile->addAction(QStringLiteral("&Открыть")), "mnOpen", &TfrmZorvanMapEditor::mnOpenClick,
+       QKeySequence::keyBindings(QKeySequence::Open));
+  mnRecent_ = Named("mnRecent", mnFile->addMenu(QStringLiteral("&Недавние файлы")));
+  connect(mnRecent_, &QMenu::aboutToShow, this,
+          [this] { editor::Guarded(this, [this] { ShowRecentFiles(); }); });
+  ShowRecentFiles();
+  mnFile->addSeparator();
+  bind(mnFile->addAction(QStringLiteral("Со&хранить")), "mnSave", &TfrmZorvanMapEditor::mnSaveClick,
+       QKeySequence::keyBindings(QKeySequence::Save));
+  bind(mnFile->addAction(QStringLiteral("Сохранить &как…")), "mnSaveAs",
+       &TfrmZorvanMapEditor::mnSaveAsClick, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  mnFile->addSeparator();
+  bind(mnFile->addAction(QStringLiteral("В&ыход")), "mnExit", &TfrmZorvanMapEditor::mnExitClick,
+       {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+
+  QMenu* mnEditMenu = Named("mnEditMenu", MainMenu->addMenu(QStringLiteral("&Правка")));
+  QUndoStack& history = document_->UndoStack();
+  QAction* undo = Named("mnUndo", history.createUndoAction(this, QStringLiteral("Отменить")));
+  undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+  QAction* redo = Named("mnRedo", history.createRedoAction(this, QStringLiteral("Повторить")));
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  mnEditMenu->addAction(undo);
+  mnEditMenu->addAction(redo);
+
+  QMenu* mnAddObject = Named("mnAddObject", MainMenu->addMenu(QStringLiteral("&Добавить объект")));
+  bind(mnAddObject->addAction(QStringLiteral("&Стена")), "mnAddWall",
+       &TfrmZorvanMapEditor::mnAddWallClick, {QKeySequence(Qt::Key_W)});
+  bind(MainMenu->addAction(QStringLiteral("&Удалить объект")), "mnDeleteObject",
+       &TfrmZorvanMapEditor::mnDeleteObjectClick, QKeySequence::keyBindings(QKeySequence::Delete));
+  bind(MainMenu->addAction(QStringLiteral("&Редактировать объект")), "mnEdit",
+       &TfrmZorvanMapEditor::mnEditClick, {QKeySequence(Qt::Key_E)});
+  bind(MainMenu->addAction(QStringLiteral("Параметры &карты")), "itMapOptions",
        &TfrmZorvanMapEditor::itMapOptionsClick);
-  bind(MainMenu->addAction(QStringLiteral("О программе")), "itAbout",
+  bind(MainMenu->addAction(QStringLiteral("&О программе")), "itAbout",
        &TfrmZorvanMapEditor::itAboutClick);
+
+  // Escape leaves any mode; the action lives on the window, not in a menu.
+  auto* leave = Named("actLeaveMode", new QAction(this));
+  leave->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(leave, &QAction::triggered, this,
+          [this] { editor::Guarded(this, [this] { SetSelectMode(); }); });
+  addAction(leave);
 }
 
 void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock) {
@@ -193,19 +195,11 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
     editor::CurrentDialogs().Exec(reminder);
   }
   program_version_ = kProgramVersion;
-  map_ = std::make_unique<TZRMap>();
-  current_struct_ = nullptr;
-  map_->SetImage(imMap_);
   axes_system_ = std::make_unique<TZRAxesSystem>();
-  axes_system_->SetOriginX(0);
-  axes_system_->SetOriginY(imMap_->Height());
-  axes_system_->SetScaleX(1.0);
-  axes_system_->SetScaleY(-1.0);
-  map_->SetAxesSystem(axes_system_.get());
-  map_->SetLocationSize(30);
-  map_->SetMaxX(40);
-  map_->SetMaxY(40);
-  map_->Redraw();
+  current_struct_ = nullptr;
+  document_ = std::make_unique<editor::MapDocument>(StartUpMap());
+  connect(document_.get(), &editor::MapDocument::StateChanged, this,
+          [this] { editor::Guarded(this, [this] { ShowTitle(); }); });
   lbMode_->setText(QStringLiteral("Выбор действия"));
   edit_register_ = std::make_unique<TZRMObjectsRegister>();
   wall_parameters_ = std::make_unique<TfrmWallParameters>(this);
@@ -219,10 +213,29 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   SetSelectMode();
 }
 
+// The start-up map: the image to paint on, the axes with the origin at the
+// image's bottom left corner and map y growing upward, locations of 30
+// pixels, 40 by 40 of them.
+std::unique_ptr<TZRMap> TfrmZorvanMapEditor::StartUpMap() {
+  auto map = std::make_unique<TZRMap>();
+  map->SetImage(imMap_);
+  axes_system_->SetOriginX(0);
+  axes_system_->SetOriginY(imMap_->Height());
+  axes_system_->SetScaleX(1.0);
+  axes_system_->SetScaleY(-1.0);
+  map->SetAxesSystem(axes_system_.get());
+  map->SetLocationSize(30);
+  map->SetMaxX(40);
+  map->SetMaxY(40);
+  map->Redraw();
+  return map;
+}
+
 // The axes system goes first; the map then frees its objects.
 void TfrmZorvanMapEditor::FormDestroy() {
+  document_->disconnect(this);
   axes_system_.reset();
-  map_.reset();
+  document_.reset();
 }
 
 void TfrmZorvanMapEditor::imMapMouseMove(int x, int y) {
@@ -242,41 +255,46 @@ void TfrmZorvanMapEditor::mnEditClick() {
   SetEditMode();
 }
 
-void TfrmZorvanMapEditor::mnOpenClick() {
-  const std::optional<QString> chosen =
-      editor::CurrentDialogs().OpenFile(this, {editor::QtFileFilter(kMapFileFilter), {}});
-  if (chosen) LoadMap(*chosen);
-}
-
-void TfrmZorvanMapEditor::mnSaveClick() {
-  const editor::FileRequest request{editor::QtFileFilter(kMapFileFilter), kMapFileSuffix};
-  const std::optional<QString> chosen = editor::CurrentDialogs().SaveFile(this, request);
-  // Native dialogs do not all append the default extension themselves.
-  if (chosen) SaveMap(editor::WithDefaultSuffix(*chosen, request.default_suffix));
-}
-
 void TfrmZorvanMapEditor::ScrollBarHorChange() {
-  axes_system_->SetOriginX(HorizontalOrigin(*map_, ScrollBarHor_->value()));
-  map_->Redraw();
+  axes_system_->SetOriginX(editor::HorizontalOrigin(Map(), ScrollBarHor_->value()));
+  Map().Redraw();
   ShowOrigin();
+  ShowKeyboardCursor();
 }
 
 void TfrmZorvanMapEditor::ScrollBarVertChange() {
-  axes_system_->SetOriginY(
-      VerticalOrigin(*map_, ScrollBarVert_->maximum() - ScrollBarVert_->value(), imMap_->Height()));
-  map_->Redraw();
+  axes_system_->SetOriginY(editor::VerticalOrigin(
+      Map(), ScrollBarVert_->maximum() - ScrollBarVert_->value(), imMap_->Height()));
+  Map().Redraw();
   ShowOrigin();
+  ShowKeyboardCursor();
 }
 
+// Whatever the setters applied before one refused is one step too, so that
+// it can be undone.
 void TfrmZorvanMapEditor::itMapOptionsClick() {
+  TZRMap& map = Map();
   TfrmMapOptions options(this);
-  options.seLocationSize().setValue(map_->LocationSize());
-  options.seMaxX().setValue(map_->MaxX());
-  options.seMaxY().setValue(map_->MaxY());
+  options.seLocationSize().setValue(map.LocationSize());
+  options.seMaxX().setValue(map.MaxX());
+  options.seMaxY().setValue(map.MaxY());
   if (editor::CurrentDialogs().Exec(options) != editor::mrOk) return;
-  map_->SetLocationSize(options.seLocationSize().value());
-  map_->SetMaxX(options.seMaxX().value());
-  map_->SetMaxY(options.seMaxY().value());
+  const editor::MapOptions before = editor::OptionsOf(map);
+  auto record = [&] {
+    if (editor::OptionsOf(map) != before) {
+      document_->UndoStack().push(
+          new editor::MapOptionsCommand(map, before, editor::OptionsOf(map)));
+    }
+  };
+  try {
+    map.SetLocationSize(options.seLocationSize().value());
+    map.SetMaxX(options.seMaxX().value());
+    map.SetMaxY(options.seMaxY().value());
+  } catch (...) {
+    record();
+    throw;
+  }
+  record();
 }
 
 void TfrmZorvanMapEditor::itAboutClick() {
@@ -309,54 +327,7 @@ void TfrmZorvanMapEditor::SetEditMode() {
 void TfrmZorvanMapEditor::SetSelectMode() {
   SetMode(TEditorMode::emSelect, QStringLiteral("Выбор действия"), Qt::ArrowCursor);
   current_struct_ = nullptr;
-  map_->Redraw();
-}
-
-// Every step that can fail runs on the new map before it replaces the open
-// one: the limits, and a first paint with the axes the editor will show it
-// through.
-void TfrmZorvanMapEditor::LoadMap(const QString& file_name) {
-  std::unique_ptr<TZRMap> loaded;
-  try {
-    loaded = ReadMapFile(LocalPath(file_name));
-  } catch (const MapFileError& error) {
-    throw platform::Error(editor::MapFileErrorText(file_name, error).toStdString());
-  } catch (const platform::FileError& error) {
-    throw platform::Error(editor::FileErrorText(error).toStdString());
-  }
-  if (loaded->MaxX() == 0) loaded->SetMaxX(LimitFor(*loaded, &TZRLocationObject::X));
-  if (loaded->MaxY() == 0) loaded->SetMaxY(LimitFor(*loaded, &TZRLocationObject::Y));
-  // Older records hold no axes; the editor's stay as they were then. A bar
-  // away from its start moves the origin there when it is reset.
-  TZRAxesSystem axes;
-  CopyAxes(loaded->Version() >= 2 ? *loaded->AxesSystem() : *axes_system_, axes);
-  if (ScrollBarHor_->value() != 0) axes.SetOriginX(HorizontalOrigin(*loaded, 0));
-  if (ScrollBarVert_->value() != ScrollBarVert_->maximum()) {
-    axes.SetOriginY(VerticalOrigin(*loaded, 0, imMap_->Height()));
-  }
-  loaded->SetAxesSystem(&axes);
-  try {
-    editor::CheckPaints(*loaded, imMap_->Width(), imMap_->Height());
-  } catch (const platform::Error& error) {
-    loaded->SetAxesSystem(nullptr);
-    throw platform::Error(editor::UnusableMapText(file_name, error).toStdString());
-  }
-  // Nothing below fails.
-  CopyAxes(*loaded->AxesSystem(), *axes_system_);
-  loaded->SetAxesSystem(axes_system_.get());
-  map_.swap(loaded);
-  loaded.reset();
-  map_->SetImage(imMap_);
-  map_->Redraw();
-  ResetScrollBars();
-}
-
-void TfrmZorvanMapEditor::SaveMap(const QString& file_name) const {
-  try {
-    WriteMapFile(*map_, LocalPath(file_name));
-  } catch (const platform::FileError& error) {
-    throw platform::Error(editor::FileErrorText(error).toStdString());
-  }
+  Map().Redraw();
 }
 
 // A bar whose position changes raises its change handler, which moves the

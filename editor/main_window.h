@@ -2,16 +2,22 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 
+#include "editor/map_document.h"
 #include "editor/objects_register.h"
+#include "editor/recent_files.h"
+#include "editor/recovery.h"
 #include "editor/register_struct.h"
 #include "editor/reminder.h"
+#include "editor/screen_to_location.h"
 #include "map/axes_system.h"
 #include "map/map.h"
 
 class QLabel;
+class QMenu;
 class QScrollBar;
 class TfrmWallParameters;
 class TfrmWallParametersAdd;
@@ -22,10 +28,12 @@ class ImageControl;
 
 enum class TEditorMode : std::uint8_t { emAdd, emDelete, emSelect, emEdit };
 
-// The editor's main window. It owns the edited map, the axes system the map
-// is drawn through onto the map image, and the two registers of edit dialogs.
-// Every control carries its name as objectName. Each event handler is bound
-// to its control inside the exception guard; called directly, it throws.
+// The editor's main window. It owns the document (the edited map, its file
+// and its history), the axes system the map is drawn through onto the map
+// image, and the two registers of edit dialogs. Every control carries its
+// name as objectName. Each event handler is bound to its control inside the
+// exception guard; called directly, it throws. Handlers ask the user, then
+// hand the change to the document as a command.
 class TfrmZorvanMapEditor : public QMainWindow {
   Q_OBJECT
 
@@ -35,7 +43,8 @@ class TfrmZorvanMapEditor : public QMainWindow {
                                QWidget* parent = nullptr);
   ~TfrmZorvanMapEditor() override;
 
-  TZRMap& Map() const { return *map_; }
+  TZRMap& Map() const { return document_->Map(); }
+  editor::MapDocument& Document() const { return *document_; }
   TZRAxesSystem& AxesSystem() const { return *axes_system_; }
   // The entry of the class being added in add mode; nullptr in other modes.
   TZRMRegisterStruct* CurrentStruct() const { return current_struct_; }
@@ -45,14 +54,19 @@ class TfrmZorvanMapEditor : public QMainWindow {
   TZRMObjectsRegister& AddRegister() const { return *add_register_; }
   TEditorMode Mode() const { return mode_; }
   std::int32_t ProgramVersion() const { return program_version_; }
+  // The location the keyboard acts on.
+  editor::Location KeyboardCursor() const { return keyboard_cursor_; }
 
   void imMapMouseMove(int x, int y);
   void imMapClick();
   void mnAddWallClick();
   void mnDeleteObjectClick();
   void mnEditClick();
+  void mnNewClick();
   void mnOpenClick();
   void mnSaveClick();
+  void mnSaveAsClick();
+  void mnExitClick();
   void ScrollBarHorChange();
   void ScrollBarVertChange();
   void itMapOptionsClick();
@@ -65,20 +79,36 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void SetSelectMode();
 
   // The action of a click on location (x, y) in add, delete and edit mode;
-  // each ends in select mode.
+  // each ends in select mode unless the click asked to keep the mode.
   void AddAt(std::int32_t x, std::int32_t y);
   void DeleteAt(std::int32_t x, std::int32_t y);
   void EditAt(std::int32_t x, std::int32_t y);
 
   // Reads the file into a new map, which replaces the open one only when the
-  // whole record was read; otherwise the error names the file and the open
-  // map, its limits, location size and axes stay as they were.
+  // whole record was read and can be shown; otherwise the error names the
+  // file and the open map, its limits, location size and axes stay as they
+  // were. Does not ask about unsaved changes.
   void LoadMap(const QString& file_name);
-  // Replaces the file whole or not at all.
-  void SaveMap(const QString& file_name) const;
+  // Replaces the file whole or not at all; the file becomes the map's file.
+  void SaveMap(const QString& file_name);
+  // Opens the file after asking about unsaved changes, as the menu, a recent
+  // file, a dropped file and the command line do.
+  void OpenFile(const QString& file_name);
+  // Asks about unsaved changes and saves them when the user wants that;
+  // answers whether the caller may go on (false: Cancel, or a failed save).
+  bool MaybeSave();
+  // Offers the map a crash left behind, if there is one.
+  void OfferRecovery();
+  // Writes the map for recovery after a crash, when it has unsaved changes.
+  void WriteRecovery();
   void ResetScrollBars();
   void ShowOrigin();
   QString GetVersionText() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
@@ -86,18 +116,38 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void FormCreate(const editor::ReminderClock& reminder_clock);
   void FormDestroy();
   void SetMode(TEditorMode mode, const QString& text, Qt::CursorShape pointer);
+  // A click, or Enter on the keyboard cursor: the current mode's action at
+  // the location; `keep_mode` stays in the mode afterwards.
+  void ActAt(editor::Location at, bool keep_mode);
+  // Ends an action: select mode, unless the action was asked to keep its mode.
+  void EndAction();
+  void MoveKeyboardCursor(int dx, int dy);
+  void ShowKeyboardCursor();
+  // The map of the file, ready to be shown; nullptr when the user cancelled.
+  std::unique_ptr<TZRMap> ReadForEditing(const QString& file_name);
+  // Shows the map in place of the open one, with no history.
+  void PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name);
+  // A new empty map with the start-up settings.
+  std::unique_ptr<TZRMap> StartUpMap();
+  void ShowTitle();
+  void ShowRecentFiles();
+  void OpenRecent(const QString& file_name);
+  void Remember(const QString& file_name);
 
   editor::ImageControl* imMap_ = nullptr;
   QLabel* lbCoord_ = nullptr;
   QLabel* lbMode_ = nullptr;
   QScrollBar* ScrollBarHor_ = nullptr;
   QScrollBar* ScrollBarVert_ = nullptr;
+  QMenu* mnRecent_ = nullptr;
 
-  std::unique_ptr<TZRMap> map_;
   std::unique_ptr<TZRAxesSystem> axes_system_;
+  std::unique_ptr<editor::MapDocument> document_;
   TZRMRegisterStruct* current_struct_ = nullptr;
   std::int32_t mouse_x_ = 0;
   std::int32_t mouse_y_ = 0;
+  bool keep_mode_ = false;
+  editor::Location keyboard_cursor_{0, 0};
   // The wall's dialogs serve every edit and add; the registers refer to them.
   std::unique_ptr<TfrmWallParameters> wall_parameters_;
   std::unique_ptr<TfrmWallParametersAdd> wall_parameters_add_;
@@ -105,4 +155,7 @@ class TfrmZorvanMapEditor : public QMainWindow {
   std::unique_ptr<TZRMObjectsRegister> add_register_;
   TEditorMode mode_ = TEditorMode::emSelect;
   std::int32_t program_version_ = 0;
+  editor::RecentFiles recent_files_;
+  editor::Recovery recovery_;
+  QTimer recovery_timer_;
 };

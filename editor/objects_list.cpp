@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/commands/add_objects_command.h"
 #include "editor/dialogs.h"
 #include "editor/exception_guard.h"
+#include "editor/map_edits.h"
 #include "editor/named.h"
 #include "editor/selected_line.h"
 #include "editor/wall_copies.h"
@@ -89,11 +91,12 @@ void TfrmObjectsList::SetLocationY(std::int32_t y) {
 
 void TfrmObjectsList::ShowObjects(std::unique_ptr<TZRLocationObjectsCollection> objects,
                                   TZRMObjectsRegister& add_register,
-                                  TZRMObjectsRegister& edit_register, TZRMap& map) {
+                                  TZRMObjectsRegister& edit_register,
+                                  editor::MapDocument& document) {
   objects_ = std::move(objects);
   add_register_ = &add_register;
   edit_register_ = &edit_register;
-  map_ = &map;
+  document_ = &document;
   lbObjects_->clear();
   FillList();
   editor::CurrentDialogs().Exec(*this);
@@ -107,18 +110,24 @@ void TfrmObjectsList::btnAddClick() {
   object->SetX(location_x_);
   object->SetY(location_y_);
   if (entry.EditForm()->EditObject(*object) != editor::mrOk) return;
-  TZRLocationObject& added = map_->Add(std::move(object));
+  TZRMap& map = document_->Map();
+  const std::int32_t count_before = map.Count();
+  const std::int32_t next_id_before = map.NextId();
+  TZRLocationObject& added = map.Add(std::move(object));
   objects_->Add(&added);
   lbObjects_->addItem(LineOf(added));
-  editor::AddWallCopies(*map_, entry, added, location_x_, location_y_);
+  editor::AddWallCopies(map, entry, added, location_x_, location_y_);
+  document_->UndoStack().push(new editor::AddObjectsCommand(
+      map, map.Count() - count_before, next_id_before, editor::AddingText(map, count_before)));
 }
 
 void TfrmObjectsList::btnDeleteClick() {
   const int line = ChosenLine();
   if (line < 0) return;
-  TZRBaseClass* object = objects_->GetItem(line);
+  TZRLocationObjectsCollection chosen;
+  chosen.Add(objects_->GetItem(line));
   objects_->Delete(line);
-  map_->Delete(map_->IndexOf(object));
+  editor::DeleteObjects(document_->UndoStack(), document_->Map(), chosen);
   editor::RemoveLine(*lbObjects_, line);
 }
 
@@ -127,7 +136,8 @@ void TfrmObjectsList::btnDeleteClick() {
 void TfrmObjectsList::btnEditClick() {
   const int line = ChosenLine();
   if (line < 0) return;
-  edit_register_->GetStruct(0).EditForm()->EditObject(*objects_->GetItem(line));
+  editor::EditObject(document_->UndoStack(), document_->Map(),
+                     *edit_register_->GetStruct(0).EditForm(), *objects_->GetItem(line));
 }
 
 void TfrmObjectsList::ShowLocation() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "editor/map_document.h"
 #include "editor/modal_form.h"
 #include "editor/objects_register.h"
 #include "map/map.h"
@@ -27,11 +28,12 @@ class TfrmObjectsList : public editor::ModalForm {
   void SetDeleteOnly(bool flag);
   void SetLocationX(std::int32_t x);
   void SetLocationY(std::int32_t y);
-  // Holds the objects while the window is open; the registers and the map
-  // are the main window's.
+  // Holds the objects while the window is open; the registers and the
+  // document are the main window's. Every change is a step of the document's
+  // history.
   void ShowObjects(std::unique_ptr<TZRLocationObjectsCollection> objects,
                    TZRMObjectsRegister& add_register, TZRMObjectsRegister& edit_register,
-                   TZRMap& map);
+                   editor::MapDocument& document);
 
   void btnAddClick();
   void btnDeleteClick();
@@ -52,7 +54,7 @@ class TfrmObjectsList : public editor::ModalForm {
   std::unique_ptr<TZRLocationObjectsCollection> objects_;
   TZRMObjectsRegister* add_register_ = nullptr;
   TZRMObjectsRegister* edit_register_ = nullptr;
-  TZRMap* map_ = nullptr;
+  editor::MapDocument* document_ = nullptr;
   std::int32_t location_x_ = 0;
   std::int32_t location_y_ = 0;
 };

@@ -79,6 +79,17 @@ void TZRMap::Delete(std::int32_t index) {
   Redraw();
 }
 
+std::vector<std::unique_ptr<TZRNoun>> TZRMap::Take(const std::vector<std::int32_t>& indices) {
+  std::vector<std::unique_ptr<TZRNoun>> taken = TZRContainer::Take(indices);
+  Redraw();
+  return taken;
+}
+
+void TZRMap::Insert(std::vector<Placed> children) {
+  TZRContainer::Insert(std::move(children));
+  Redraw();
+}
+
 TZRLocationObject* TZRMap::GetItem(std::int32_t index) const {
   return static_cast<TZRLocationObject*>(TZRContainer::GetItem(index));
 }

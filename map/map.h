@@ -42,8 +42,10 @@ class TZRMap : public TZRContainer {
 
   // Takes the object, numbers it and repaints.
   TZRLocationObject& Add(std::unique_ptr<TZRLocationObject> object);
-  // The container's delete, then a repaint.
+  // The container's delete, take and insert, then a repaint.
   void Delete(std::int32_t index) override;
+  std::vector<std::unique_ptr<TZRNoun>> Take(const std::vector<std::int32_t>& indices) override;
+  void Insert(std::vector<Placed> children) override;
   TZRLocationObject* GetItem(std::int32_t index) const override;
   bool IsMap() const override { return true; }
 

@@ -49,6 +49,57 @@ TZRNoun& TZRContainer::Add(std::unique_ptr<TZRNoun> child) {
   return *children_.back();
 }
 
+std::vector<std::unique_ptr<TZRNoun>> TZRContainer::Take(const std::vector<std::int32_t>& indices) {
+  std::int64_t previous = -1;
+  for (const std::int32_t index : indices) {
+    if (index <= previous) throw platform::ListIndexError(index);
+    platform::CheckListIndex(index, Count());
+    previous = index;
+  }
+  std::vector<std::unique_ptr<TZRNoun>> taken;
+  taken.reserve(indices.size());
+  std::size_t kept = 0;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (next < indices.size() && static_cast<std::size_t>(indices[next]) == i) {
+      children_[i]->SetOwner(nullptr);
+      taken.push_back(std::move(children_[i]));
+      ++next;
+    } else {
+      children_[kept++] = std::move(children_[i]);
+    }
+  }
+  children_.resize(kept);
+  return taken;
+}
+
+void TZRContainer::Insert(std::vector<Placed> children) {
+  const std::int64_t total = static_cast<std::int64_t>(children_.size() + children.size());
+  std::int64_t previous = -1;
+  for (const Placed& child : children) {
+    if (child.first <= previous || child.first >= total)
+      throw platform::ListIndexError(child.first);
+    if (!child.second || !AcceptsChild(child.second->ClassType())) {
+      throw platform::Error(std::string(ClassName()) + " cannot hold " +
+                            (child.second ? child.second->ClassName() : "nothing"));
+    }
+    previous = child.first;
+  }
+  std::vector<std::unique_ptr<TZRNoun>> merged;
+  merged.reserve(static_cast<std::size_t>(total));
+  std::size_t old = 0;
+  std::size_t next = 0;
+  for (std::int64_t i = 0; i < total; ++i) {
+    if (next < children.size() && children[next].first == i) {
+      children[next].second->SetOwner(this);
+      merged.push_back(std::move(children[next++].second));
+    } else {
+      merged.push_back(std::move(children_[old++]));
+    }
+  }
+  children_ = std::move(merged);
+}
+
 void TZRContainer::Tick() {
   const std::size_t count = children_.size();
   for (std::size_t i = 0; i < count && i < children_.size(); ++i) children_[i]->Tick();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/collection.h"
@@ -27,6 +28,16 @@ class TZRContainer : public TZRCollection {
   // Appends the child, becomes its Owner and gives it NextId as its Id.
   TZRNoun& Add(std::unique_ptr<TZRNoun> child);
   std::int32_t NextId() const { return next_id_; }
+  void SetNextId(std::int32_t id) { next_id_ = id; }
+
+  // For undoing and redoing edits. Take removes the children at the indices
+  // (ascending, distinct) without freeing them, closing the gaps in one pass;
+  // they keep their Ids and lose their Owner. Insert puts children back at the
+  // indices they are to have afterwards (ascending), keeping their Ids; NextId
+  // stays. Both refuse bad indices with the list index error, changing nothing.
+  using Placed = std::pair<std::int32_t, std::unique_ptr<TZRNoun>>;
+  virtual std::vector<std::unique_ptr<TZRNoun>> Take(const std::vector<std::int32_t>& indices);
+  virtual void Insert(std::vector<Placed> children);
 
   void Tick() override;
   void Serialize(platform::Stream& stream) const override;

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "editor/image_control.h"
+#include "editor/recovery.h"
+#include "editor/settings.h"
 #include "qtimage/qimage_canvas.h"
 
 namespace testing_support {
@@ -17,7 +19,12 @@ editor::ReminderClock QuietClock() {
   return {[] { return QDate(2000, 1, 1); }, [] { return 15; }};
 }
 
-EditorTest::EditorTest() : window(std::make_unique<TfrmZorvanMapEditor>(QuietClock())) {}
+// Each test starts without recent files and without a map left for recovery.
+EditorTest::EditorTest() {
+  editor::OpenSettings()->clear();
+  editor::Recovery().Remove();
+  window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
+}
 
 std::string EditorTest::Text(const char* label) const {
   return Find<QLabel>(label).text().toStdString();

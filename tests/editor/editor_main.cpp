@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "walls/registration.h"
 
@@ -9,6 +12,12 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
+  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor-tests"));
+  // Settings and recovery files of the tests' own, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   RegisterZorvanClasses();
   return RUN_ALL_TESTS();
 }

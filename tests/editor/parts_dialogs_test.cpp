@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QUndoStack>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -229,32 +230,62 @@ TEST_P(DoorDialogTest, OpensWithTheDoorsSidesAndState) {
 INSTANTIATE_TEST_SUITE_P(Doors, DoorDialogTest,
                          testing::Values(Door{0, false}, Door{5, true}, Door{10, false}));
 
-// As a user goes: the objects list, the wall dialog, "Состав", a new door,
-// then every window closed without OK.
-TEST_F(EditorTest, DoorsStayWhenTheWallDialogIsClosedWithoutOk) {
-  window->Map().Add(WallAt(5, 7));
+// As a user goes: the objects list, the wall dialog, "Состав", a new door
+// confirmed; then the wall dialog is closed with `wall_button` (empty: its
+// close box).
+void EditDoorsThroughTheWallDialog(ScriptedDialogs& script, const std::string& wall_button) {
   script
       .Close([](QDialog& list) {
         SelectLine(list, "lbObjects", 0);
         Click(list, "btnEdit");
       })
-      .Close([](QDialog& wall_dialog) {
-        TickSides(wall_dialog, kRight);
-        Click(wall_dialog, "btnParts");
-      })
+      .Press(wall_button,
+             [](QDialog& wall_dialog) {
+               TickSides(wall_dialog, kRight);
+               Click(wall_dialog, "btnParts");
+             })
       .Close([](QDialog& parts) { Click(parts, "btnAdd"); })
       .Press("btnOK", FillDoor(kTop, "Закрыта"));
+}
+
+// Closing the wall dialog without OK drops everything done in it, the doors
+// of its parts dialog too, and leaves nothing to undo.
+TEST_F(EditorTest, DoorsGoWhenTheWallDialogIsClosedWithoutOk) {
+  window->Map().Add(WallAt(5, 7));
+  const Bytes before = Written(window->Map());
+  EditDoorsThroughTheWallDialog(script, "");
+
+  Choose("mnEdit");
+  ClickLocation(5, 7);
+
+  EXPECT_EQ(Written(window->Map()), before);
+  EXPECT_FALSE(window->Document().UndoStack().canUndo());
+  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Window, "TfrmObjectsList"},
+                                                 {Shown::Window, "TfrmWallParameters"},
+                                                 kPartsDialog,
+                                                 kDoorDialog}));
+}
+
+// With OK the sides and the doors are one step.
+TEST_F(EditorTest, DoorsAndSidesConfirmedInTheWallDialogAreOneStep) {
+  window->Map().Add(WallAt(5, 7));
+  const Bytes before = Written(window->Map());
+  EditDoorsThroughTheWallDialog(script, "btnOk");
 
   Choose("mnEdit");
   ClickLocation(5, 7);
 
   const auto& wall = static_cast<const TZRWall&>(*window->Map().GetItem(0));
-  EXPECT_EQ(wall.Sides(), (TZRSides{sideLeft, sideTop}));
+  EXPECT_EQ(wall.Sides(), (TZRSides{sideRight}));
   EXPECT_EQ(DoorsOf(wall), (std::vector<Door>{{4, true}}));
-  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Window, "TfrmObjectsList"},
-                                                 {Shown::Window, "TfrmWallParameters"},
-                                                 kPartsDialog,
-                                                 kDoorDialog}));
+  const Bytes after = Written(window->Map());
+  QUndoStack& history = window->Document().UndoStack();
+  EXPECT_EQ(history.count(), 1);
+  EXPECT_EQ(history.undoText().toStdString(), "изменение стены");
+  history.undo();
+  EXPECT_EQ(Written(window->Map()), before);
+  history.redo();
+  EXPECT_EQ(Written(window->Map()), after);
 }
 
 }  // namespace

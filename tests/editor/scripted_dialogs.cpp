@@ -39,6 +39,30 @@ ScriptedDialogs& ScriptedDialogs::CancelFile() {
   return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::AnswerSave(editor::SaveReply reply) {
+  steps_.emplace_back(reply);
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::CancelProgress() {
+  steps_.emplace_back(ProgressStep{});
+  return *this;
+}
+
+namespace {
+
+// Goes on unless the script cancels it.
+class ScriptedProgress : public editor::Progress {
+ public:
+  explicit ScriptedProgress(bool cancelled) : cancelled_(cancelled) {}
+  bool Advance(std::int64_t, std::int64_t) override { return !cancelled_; }
+
+ private:
+  bool cancelled_;
+};
+
+}  // namespace
+
 template <class T>
 std::optional<T> ScriptedDialogs::Take() {
   if (steps_.empty() || !std::holds_alternative<T>(steps_.front())) return std::nullopt;
@@ -50,6 +74,17 @@ std::optional<T> ScriptedDialogs::Take() {
 editor::Reply ScriptedDialogs::Confirm(QWidget* parent, const QString& text) {
   Show(parent, {Shown::Confirm, text.toStdString()});
   return Take<editor::Reply>().value_or(editor::Reply::Cancel);
+}
+
+editor::SaveReply ScriptedDialogs::AskSave(QWidget* parent, const QString& text) {
+  Show(parent, {Shown::AskSave, text.toStdString()});
+  return Take<editor::SaveReply>().value_or(editor::SaveReply::Cancel);
+}
+
+std::unique_ptr<editor::Progress> ScriptedDialogs::ShowProgress(QWidget* parent,
+                                                                const QString& text, bool) {
+  Show(parent, {Shown::Progress, text.toStdString()});
+  return std::make_unique<ScriptedProgress>(Take<ProgressStep>().has_value());
 }
 
 void ScriptedDialogs::Warning(QWidget* parent, const QString& text) {
@@ -105,8 +140,8 @@ std::optional<QString> ScriptedDialogs::SaveFile(QWidget* parent,
 }
 
 std::ostream& operator<<(std::ostream& out, const ScriptedDialogs::Shown& shown) {
-  static const char* const kinds[] = {"Confirm", "Warning",  "Information", "Error",
-                                      "Window",  "OpenFile", "SaveFile"};
+  static const char* const kinds[] = {"Confirm",  "Warning",  "Information", "Error",   "Window",
+                                      "OpenFile", "SaveFile", "AskSave",     "Progress"};
   out << kinds[shown.kind] << " \"" << shown.text << '"';
   if (!shown.suffix.empty()) out << " suffix " << shown.suffix;
   return out;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -23,7 +24,17 @@ class ScriptedDialogs : public editor::Dialogs {
   // What the editor showed: a box with its text, a modal window with its class
   // name, or a file dialog with its filter and default suffix.
   struct Shown {
-    enum Kind { Confirm, Warning, Information, Error, Window, OpenFile, SaveFile };
+    enum Kind {
+      Confirm,
+      Warning,
+      Information,
+      Error,
+      Window,
+      OpenFile,
+      SaveFile,
+      AskSave,
+      Progress
+    };
     Kind kind;
     std::string text;
     std::string suffix = {};
@@ -47,18 +58,25 @@ class ScriptedDialogs : public editor::Dialogs {
   // The next file dialog: a name typed and confirmed, or cancelled.
   ScriptedDialogs& ChooseFile(const QString& name);
   ScriptedDialogs& CancelFile();
+  // The answer to the next question about unsaved changes.
+  ScriptedDialogs& AnswerSave(editor::SaveReply reply);
+  // The next progress window is cancelled at its first step.
+  ScriptedDialogs& CancelProgress();
 
   const std::vector<Shown>& Record() const { return record_; }
   // The window each of them was shown over, in the same order.
   const std::vector<const QWidget*>& Parents() const { return parents_; }
 
   editor::Reply Confirm(QWidget* parent, const QString& text) override;
+  editor::SaveReply AskSave(QWidget* parent, const QString& text) override;
   void Warning(QWidget* parent, const QString& text) override;
   void Information(QWidget* parent, const QString& text) override;
   void Error(QWidget* parent, const QString& text) override;
   int Exec(QDialog& dialog) override;
   std::optional<QString> OpenFile(QWidget* parent, const editor::FileRequest& request) override;
   std::optional<QString> SaveFile(QWidget* parent, const editor::FileRequest& request) override;
+  std::unique_ptr<editor::Progress> ShowProgress(QWidget* parent, const QString& text,
+                                                 bool cancellable) override;
 
  private:
   struct WindowStep {
@@ -68,7 +86,8 @@ class ScriptedDialogs : public editor::Dialogs {
   struct FileStep {
     std::optional<QString> name;
   };
-  using Step = std::variant<editor::Reply, WindowStep, FileStep>;
+  struct ProgressStep {};
+  using Step = std::variant<editor::Reply, WindowStep, FileStep, editor::SaveReply, ProgressStep>;
 
   // The front step when it is of kind T; it is used up then.
   template <class T>

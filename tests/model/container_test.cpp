@@ -53,6 +53,56 @@ TEST_F(ContainerTest, AnyNegativeLastIndexReadsAsNoChildren) {
   }
 }
 
+std::vector<std::string> ChildNames(const TZRContainer& container) {
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < container.Count(); ++i) {
+    names.push_back(static_cast<const TZRTracked*>(container.GetItem(i))->name);
+  }
+  return names;
+}
+
+// Five children a..e with Ids 0..4.
+std::unique_ptr<TZRContainer> FiveChildren() {
+  auto container = std::make_unique<TZRContainer>();
+  for (const char* name : {"a", "b", "c", "d", "e"}) container->Add(Tracked(name, nullptr));
+  return container;
+}
+
+TEST_F(ContainerTest, TakenChildrenGoBackInTheirPlacesWithTheirIds) {
+  const auto container = FiveChildren();
+  const Bytes before = testing_support::Written(*container);
+  std::vector<std::unique_ptr<TZRNoun>> taken = container->Take({0, 2, 4});
+  EXPECT_EQ(ChildNames(*container), (std::vector<std::string>{"b", "d"}));
+  ASSERT_EQ(taken.size(), 3u);
+  for (const auto& child : taken) EXPECT_EQ(child->Owner(), nullptr);
+  EXPECT_EQ(taken[1]->Id(), 2);
+
+  std::vector<TZRContainer::Placed> back;
+  for (std::int32_t index : {0, 2, 4}) back.emplace_back(index, std::move(taken[index / 2]));
+  container->Insert(std::move(back));
+  EXPECT_EQ(testing_support::Written(*container), before);
+  for (std::int32_t i = 0; i < container->Count(); ++i) {
+    EXPECT_EQ(container->GetItem(i)->Owner(), container.get());
+  }
+}
+
+TEST_F(ContainerTest, TakeAndInsertRefuseBadIndicesAndChangeNothing) {
+  const std::vector<std::vector<std::int32_t>> refused_takes{{5}, {-1}, {2, 2}, {3, 1}};
+  for (const auto& indices : refused_takes) {
+    const auto container = FiveChildren();
+    EXPECT_THROW(container->Take(indices), platform::ListIndexError);
+    EXPECT_EQ(ChildIds(*container), (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  }
+  const std::vector<std::vector<std::int32_t>> refused_inserts{{6}, {-1}, {1, 1}, {2, 0}};
+  for (const auto& indices : refused_inserts) {
+    const auto container = FiveChildren();
+    std::vector<TZRContainer::Placed> children;
+    for (std::int32_t index : indices) children.emplace_back(index, Tracked("x", nullptr));
+    EXPECT_THROW(container->Insert(std::move(children)), platform::ListIndexError);
+    EXPECT_EQ(ChildNames(*container), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  }
+}
+
 TEST_F(ContainerTest, AddOwnsNumbersAndAdvances) {
   TZRContainer container;
   TZRNoun& first = container.Add(Tracked("a", nullptr));
