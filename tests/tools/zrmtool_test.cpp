@@ -227,6 +227,16 @@ TEST_F(ZrmtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {
   }
 }
 
+TEST_F(ZrmtoolTest, RenderTakesEachSideUpToTheLimit) {
+  const std::string map = Write("start.zrm", testing_support::StartUpMapFile());
+  for (const auto& [size, expected] :
+       {std::pair{"8192x1", QSize(8192, 1)}, std::pair{"1x8192", QSize(1, 8192)}}) {
+    const ProcessResult render = Tool({"render", map, Path("out.png"), "--size", size});
+    EXPECT_EQ(render.status, 0) << size << ": " << render.err;
+    EXPECT_EQ(QImage(QString::fromStdString(Path("out.png"))).size(), expected) << size;
+  }
+}
+
 TEST_F(ZrmtoolTest, RenderPaintsAsTheEditorDoes) {
   const std::string description = R"({"maxX": 10, "maxY": 10, "locationSize": 30,
     "axes": {"originX": 0, "originY": 120, "scaleX": 1.0, "scaleY": -1.0},
