@@ -15,7 +15,7 @@ std::int32_t ToScreen(double value, double scale, std::int32_t origin) {
 }
 
 double ToMap(std::int32_t pixel, std::int32_t origin, double scale) {
-  return static_cast<double>(platform::WrapSub(pixel, origin)) * scale;
+  return platform::Multiply(static_cast<double>(platform::WrapSub(pixel, origin)), scale);
 }
 
 }  // namespace

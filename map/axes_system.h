@@ -20,8 +20,8 @@ class TZRAxesSystem : public TZRBaseClass {
   void SetScaleX(double value) { scale_x_ = value; }
   void SetScaleY(double value) { scale_y_ = value; }
 
-  // Fail with the float division errors for a zero scale, never answering an
-  // infinity or a NaN.
+  // Fail with the float errors instead of answering an infinity or a NaN:
+  // map to screen for a zero scale, screen to map for one that is not finite.
   std::int32_t MapToScreenX(double x) const;
   std::int32_t MapToScreenY(double y) const;
   double ScreenToMapX(std::int32_t x) const;

@@ -20,7 +20,12 @@ void TZRBitmap::SerializeBitmap(platform::Stream& stream) const {
   platform::WriteByte(stream, has_picture_);
   WriteString(file_name_, stream);
   platform::WriteByte(stream, embedded_);
-  picture_.SaveToStream(stream);
+  // Written as nothing, an empty Picture would read back as the FilePicture.
+  if (Embedded() && !file_picture_.Empty()) {
+    picture_.SaveToStreamKeepingPlace(stream);
+  } else {
+    picture_.SaveToStream(stream);
+  }
   if (Embedded()) file_picture_.SaveToStream(stream);
 }
 

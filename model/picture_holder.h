@@ -29,7 +29,8 @@ class TZRBitmap : public TZRBaseClass {
   void SetDescription(std::string text) { description_ = std::move(text); }
 
   // The holder's record: header, HasPicture, FileName, Embedded, Picture and,
-  // when embedded, FilePicture.
+  // when embedded, FilePicture. An empty Picture is written as nothing, or as
+  // a BMP without pixels when an embedded FilePicture follows it.
   virtual void SerializeBitmap(platform::Stream& stream) const;
   virtual void UnserializeBitmap(platform::Stream& stream);
 

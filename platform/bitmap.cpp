@@ -61,6 +61,10 @@ void Bitmap::LoadFromStream(Stream& stream) {
   } else {
     throw InvalidBitmap();
   }
+  if (width == 0 || height == 0) {
+    *this = Bitmap();
+    return;
+  }
   bytes_ = std::move(bytes);
   width_ = width;
   height_ = height;
@@ -68,6 +72,18 @@ void Bitmap::LoadFromStream(Stream& stream) {
 
 void Bitmap::SaveToStream(Stream& stream) const {
   stream.WriteBuffer(bytes_.data(), bytes_.size());
+}
+
+void Bitmap::SaveToStreamKeepingPlace(Stream& stream) const {
+  if (!Empty()) {
+    SaveToStream(stream);
+    return;
+  }
+  static constexpr std::uint8_t kPictureless[kFileHeaderSize + kInfoHeaderSize] = {
+      'B', 'M', 54, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,      // file header: size, where pixels begin
+      40,  0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 1, 0, 24,  // information header: 0 x 0, 24 bits
+  };
+  stream.WriteBuffer(kPictureless, sizeof kPictureless);
 }
 
 void Bitmap::LoadFromFile(const std::string& path) {

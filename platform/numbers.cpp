@@ -39,4 +39,11 @@ long double Divide(long double a, long double b) {
   return CheckedDivide(a, b);
 }
 
+double Multiply(double a, double b) {
+  if (!std::isfinite(a) || !std::isfinite(b)) throw InvalidFloatOperationError();
+  const double product = a * b;
+  if (std::isinf(product)) throw FloatOverflowError();
+  return product;
+}
+
 }  // namespace platform

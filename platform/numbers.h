@@ -14,6 +14,11 @@ std::int32_t RoundToInt32(long double value);
 double Divide(double a, double b);
 long double Divide(long double a, long double b);
 
+// a * b, failing instead of yielding an infinity or a NaN:
+// InvalidFloatOperationError for NaN or infinite operands (0 x inf among them),
+// FloatOverflowError for a product of finite numbers too large.
+double Multiply(double a, double b);
+
 // 32-bit two's complement arithmetic that wraps instead of overflowing.
 constexpr std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));

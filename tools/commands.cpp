@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "map/map_file.h"
+#include "map/map_usability.h"
 #include "platform/memory_stream.h"
 #include "tools/json.h"
 #include "tools/map_json.h"
@@ -124,8 +125,9 @@ int RunValidate(const std::vector<std::string>& arguments) {
   int status = 0;
   for (const std::string& name : arguments) {
     try {
-      LoadMap(name);
-      std::cout << name << ": ok\n";
+      const std::optional<std::string> unusable = WhyMapIsUnusable(*LoadMap(name));
+      std::cout << name << ": " << unusable.value_or("ok") << "\n";
+      if (unusable) status = 1;
     } catch (const std::exception& e) {
       std::cout << name << ": " << e.what() << "\n";
       status = 1;

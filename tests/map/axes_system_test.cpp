@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "platform/error.h"
 #include "tests/support/bytes.h"
@@ -47,6 +48,39 @@ TEST(AxesSystem, ScreenToMapMultipliesWithoutRounding) {
   EXPECT_EQ(editor->ScreenToMapX(60), 60.0);
   EXPECT_EQ(editor->ScreenToMapY(311), 90.0);
   EXPECT_EQ(Axes(0, 401, 2.0, -1.0)->ScreenToMapX(2), 4.0);
+}
+
+TEST(AxesSystem, ScreenToMapFailsInsteadOfAnsweringAnInfinityOrNaN) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string invalid = "Invalid floating point operation";
+  const struct {
+    const char* what;
+    char axis;
+    double scale;
+    std::int32_t pixel;
+    std::string message;
+  } cases[] = {
+      {"infinite scale at the origin", 'x', inf, 20, invalid},
+      {"infinite scale at the origin", 'y', inf, 20, invalid},
+      {"infinite scale beside the origin", 'x', -inf, 21, invalid},
+      {"infinite scale beside the origin", 'y', -inf, 19, invalid},
+      {"NaN scale at the origin", 'x', nan, 20, invalid},
+      {"NaN scale at the origin", 'y', nan, 20, invalid},
+      {"NaN scale beside the origin", 'x', nan, -7, invalid},
+      {"NaN scale beside the origin", 'y', nan, 400, invalid},
+      {"a finite scale too large", 'x', 1e308, 30, "Floating point overflow"},
+      {"a finite scale too large", 'y', -1e308, 10, "Floating point overflow"},
+  };
+  for (const auto& c : cases) {
+    const auto axes = Axes(20, 20, c.scale, c.scale);
+    try {
+      const double map = c.axis == 'x' ? axes->ScreenToMapX(c.pixel) : axes->ScreenToMapY(c.pixel);
+      ADD_FAILURE() << c.what << " " << c.axis << ": answered " << map;
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(e.what(), c.message) << c.what << " " << c.axis;
+    }
+  }
 }
 
 TEST(AxesSystem, AFreshSystemConvertsToMapButNotToScreen) {

@@ -51,6 +51,40 @@ TEST(Bitmap, NoBytesLeftReadsAsAnEmptyPictureWhichWritesNothing) {
   EXPECT_EQ(out.Size(), 0);
 }
 
+// A BMP of the size with no pixel rows, followed by two bytes of what comes next.
+Bytes PicturelessBmpAndMore(const char* width_and_height) {
+  return Hex(std::string("'BM' 36 00 00 00 00 00 00 00 36 00 00 00 28 00 00 00 ") +
+             width_and_height +
+             "01 00 18 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+             "AA BB");
+}
+
+TEST(Bitmap, APictureWithoutPixelsReadsWholeAsAnEmptyPictureWhichWritesNothing) {
+  const struct {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"0 x 0", PicturelessBmpAndMore("00 00 00 00 00 00 00 00")},
+      {"3 x 0", PicturelessBmpAndMore("03 00 00 00 00 00 00 00")},
+      {"0 x 3", PicturelessBmpAndMore("00 00 00 00 03 00 00 00")},
+      {"0 x 3 top-down", PicturelessBmpAndMore("00 00 00 00 FD FF FF FF")},
+      {"0 x 0 core header", Hex("'BM' 1A 00 00 00 00 00 00 00 1A 00 00 00"
+                                "0C 00 00 00 00 00 00 00 01 00 18 00 AA BB")},
+  };
+  for (const auto& c : cases) {
+    platform::MemoryStream stream(c.bytes);
+    platform::Bitmap bitmap;
+    platform::MemoryStream tiny(TinyBmp(1));
+    bitmap.LoadFromStream(tiny);
+    bitmap.LoadFromStream(stream);
+    EXPECT_TRUE(bitmap.Empty()) << c.what;
+    EXPECT_EQ(stream.Remaining(), 2) << c.what;
+    platform::MemoryStream out;
+    bitmap.SaveToStream(out);
+    EXPECT_EQ(out.Size(), 0) << c.what;
+  }
+}
+
 TEST(Bitmap, RefusesBytesThatAreNotABmpAndPicturesCutShort) {
   Bytes cut = TinyBmp(1);
   cut.resize(60);
@@ -116,6 +150,58 @@ TEST(PictureHolder, WritesOnePictureOrTwoWhenEmbedded) {
   EXPECT_EQ(read.FileName(), "a.bmp");
   EXPECT_EQ(read.Picture().Bytes(), TinyBmp(1));
   EXPECT_EQ(read.GetFilePicture().Bytes(), TinyBmp(2));
+}
+
+Bytes PicturelessBmp() {
+  Bytes bmp = PicturelessBmpAndMore("00 00 00 00 00 00 00 00");
+  bmp.resize(bmp.size() - 2);
+  return bmp;
+}
+
+TEST(PictureHolder, EachPictureReadsBackInItsPlace) {
+  const struct {
+    const char* what;
+    bool embedded;
+    Bytes picture;
+    Bytes file_picture;
+    Bytes pictures_written;
+  } cases[] = {
+      {"not embedded", false, TinyBmp(1), TinyBmp(2), TinyBmp(1)},
+      {"not embedded, no picture", false, {}, TinyBmp(2), {}},
+      {"embedded", true, TinyBmp(1), TinyBmp(2), Concat({TinyBmp(1), TinyBmp(2)})},
+      {"embedded, no file picture", true, TinyBmp(1), {}, TinyBmp(1)},
+      {"embedded, no pictures", true, {}, {}, {}},
+      {"embedded, only the file picture",
+       true,
+       {},
+       TinyBmp(2),
+       Concat({PicturelessBmp(), TinyBmp(2)})},
+      {"embedded, a picture without pixels", true, PicturelessBmp(), TinyBmp(2),
+       Concat({PicturelessBmp(), TinyBmp(2)})},
+      {"not embedded, a picture without pixels", false, PicturelessBmp(), {}, {}},
+  };
+  for (const auto& c : cases) {
+    TZRBitmap holder;
+    holder.SetEmbedded(c.embedded);
+    platform::MemoryStream picture(c.picture);
+    holder.Picture().LoadFromStream(picture);
+    platform::MemoryStream file_picture(c.file_picture);
+    holder.FilePicture().LoadFromStream(file_picture);
+    platform::MemoryStream out;
+    holder.SerializeBitmap(out);
+    EXPECT_EQ(out.Bytes(), Concat({HolderHead("00", "00 00 00 00", c.embedded ? "01" : "00"),
+                                   c.pictures_written}))
+        << c.what;
+
+    TZRBitmap read;
+    platform::MemoryStream in(out.Bytes());
+    read.UnserializeBitmap(in);
+    EXPECT_EQ(in.Remaining(), 0) << c.what;
+    EXPECT_EQ(read.Embedded(), c.embedded) << c.what;
+    EXPECT_EQ(read.Picture().Bytes(), holder.Picture().Bytes()) << c.what;
+    EXPECT_EQ(read.FilePicture().Bytes(), c.embedded ? holder.FilePicture().Bytes() : Bytes{})
+        << c.what;
+  }
 }
 
 TEST(PictureHolder, ThroughSerializeItWritesTheHeaderAlone) {

@@ -66,6 +66,24 @@ TEST(Divide, MessagesAreTheRuntimeOnes) {
   }
 }
 
+TEST(Multiply, FailsInsteadOfYieldingInfinitiesOrNaN) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(platform::Multiply(-90.0, -1.0), 90.0);
+  EXPECT_EQ(platform::Multiply(0.0, 1e308), 0.0);
+  EXPECT_EQ(platform::Multiply(-3.0, std::numeric_limits<double>::denorm_min()),
+            -3 * std::numeric_limits<double>::denorm_min());
+  const struct {
+    double a, b;
+  } invalid[] = {{0.0, inf},   {-inf, 0.0},         {2.0, inf},
+                 {-inf, -inf}, {std::nan(""), 1.0}, {0.0, std::nan("")}};
+  for (const auto& c : invalid) {
+    EXPECT_THROW(platform::Multiply(c.a, c.b), platform::InvalidFloatOperationError)
+        << c.a << " x " << c.b;
+  }
+  EXPECT_THROW(platform::Multiply(1e308, 10.0), platform::FloatOverflowError);
+  EXPECT_THROW(platform::Multiply(-2147483648.0, 1e300), platform::FloatOverflowError);
+}
+
 TEST(WrappingArithmetic, WrapsAsTwosComplement) {
   EXPECT_EQ(platform::WrapMul(2147483647, 2), -2);
   EXPECT_EQ(platform::WrapMul(100000, 100000), 1410065408);

@@ -151,6 +151,17 @@ TEST_F(ZrmtoolTest, ValidateSaysOkOrWhyForEachFile) {
   other_class[9] = 'q';
   Bytes unknown_tag = testing_support::OneWallMapFile();
   unknown_tag[36] = 'k';
+  // The axes' scales are the file's last sixteen bytes.
+  Bytes zero_scale_x = testing_support::OneWallMapFile();
+  zero_scale_x[157] = 0x00;
+  zero_scale_x[158] = 0x00;
+  Bytes infinite_scale_y = testing_support::OneWallMapFile();
+  infinite_scale_y[166] = 0xFF;
+  Bytes nan_scale_x = testing_support::OneWallMapFile();
+  nan_scale_x[157] = 0xF8;
+  nan_scale_x[158] = 0x7F;
+  const Bytes version_1 =
+      testing_support::Hex("06 00 00 00 'TZRMap' 01 00 00 00 FF FF FF FF 28 00 00 00 28 00 00 00");
   const struct {
     std::string name;
     Bytes bytes;
@@ -167,6 +178,12 @@ TEST_F(ZrmtoolTest, ValidateSaysOkOrWhyForEachFile) {
       {"unknown_tag.zrm", unknown_tag,
        "Class TZRWalk not found (reading stopped at byte 37 of 167)"},
       {"empty.zrm", Bytes{}, "Stream read error (reading stopped at byte 0 of 0)"},
+      {"zero_scale_x.zrm", zero_scale_x, "axes scaleX is 0: the map cannot be painted or edited"},
+      {"infinite_scale_y.zrm", infinite_scale_y,
+       "axes scaleY is infinite: the map cannot be painted or edited"},
+      {"nan_scale_x.zrm", nan_scale_x,
+       "axes scaleX is not a number: the map cannot be painted or edited"},
+      {"version_1.zrm", version_1, "ok"},
   };
   std::vector<std::string> arguments{"validate"};
   std::string expected;
@@ -181,6 +198,8 @@ TEST_F(ZrmtoolTest, ValidateSaysOkOrWhyForEachFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, expected);
   EXPECT_EQ(Tool({"validate", Path("good.zrm")}).status, 0);
+  EXPECT_EQ(Tool({"validate", Path("version_1.zrm")}).status, 0);
+  EXPECT_EQ(Tool({"validate", Path("zero_scale_x.zrm")}).status, 1);
 }
 
 TEST_F(ZrmtoolTest, InfoCountsObjectsPerClass) {
@@ -205,6 +224,16 @@ TEST_F(ZrmtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {
     const ProcessResult help = Tool({command, "--help"});
     EXPECT_EQ(help.status, 0) << command;
     EXPECT_NE(help.out.find(std::string("usage: zrmtool ") + command), std::string::npos);
+  }
+}
+
+TEST_F(ZrmtoolTest, RenderTakesEachSideUpToTheLimit) {
+  const std::string map = Write("start.zrm", testing_support::StartUpMapFile());
+  for (const auto& [size, expected] :
+       {std::pair{"8192x1", QSize(8192, 1)}, std::pair{"1x8192", QSize(1, 8192)}}) {
+    const ProcessResult render = Tool({"render", map, Path("out.png"), "--size", size});
+    EXPECT_EQ(render.status, 0) << size << ": " << render.err;
+    EXPECT_EQ(QImage(QString::fromStdString(Path("out.png"))).size(), expected) << size;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace {
 using walls_testing::DoorFields;
 using walls_testing::MakeUnit;
 using walls_testing::MakeWall;
+
+// A power of two: shifted edges stay exact and compare with the wall's lines
+// without rounding.
+constexpr double kPixel = 1.0 / 32;
 
 TEST(WallHitTest, TouchingTheSidesOfAWallAtTwoThree) {
   const struct {
@@ -50,6 +55,46 @@ TEST(WallHitTest, TouchingTheSidesOfAWallAtTwoThree) {
   for (const auto& c : cases) {
     const auto wall = MakeWall(2, 3, c.sides);
     EXPECT_EQ(wall->HitTest(c.x, c.y, c.width, c.height), c.hit) << c.what;
+  }
+}
+
+// Each row puts one edge of the rectangle exactly on a line of the wall at
+// (2, 3), then shifts the rectangle one pixel (1/32) back and one on along the
+// axis: the answers for less, on and more read '+' for a hit, '-' for none.
+TEST(WallHitTest, EachSideAtItsExactEdges) {
+  const struct {
+    const char* what;
+    TZRSides sides;
+    double x, y, width, height;
+    char axis;
+    std::string hits;
+  } cases[] = {
+      {"left side: left edge at x = 2", {sideLeft}, 2.0, 3.2, 0.5, 0.5, 'x', "++-"},
+      {"left side: right edge at x = 2", {sideLeft}, 1.5, 3.2, 0.5, 0.5, 'x', "-++"},
+      {"left side: lower edge at y = 4", {sideLeft}, 1.5, 4.0, 1.0, 1.0, 'y', "+--"},
+      {"left side: upper edge at y = 3", {sideLeft}, 1.5, 2.0, 1.0, 1.0, 'y', "--+"},
+      {"top side: lower edge at y = 4", {sideTop}, 2.5, 4.0, 0.2, 0.5, 'y', "++-"},
+      {"top side: upper edge at y = 4", {sideTop}, 2.5, 3.5, 0.2, 0.5, 'y', "-++"},
+      {"top side: left edge at x = 3", {sideTop}, 3.0, 3.5, 0.2, 0.75, 'x', "+--"},
+      {"top side: right edge at x = 2", {sideTop}, 1.5, 3.5, 0.5, 0.75, 'x', "--+"},
+      {"right side: left edge at x = 3", {sideRight}, 3.0, 3.2, 0.5, 0.5, 'x', "++-"},
+      {"right side: right edge at x = 3", {sideRight}, 2.5, 3.2, 0.5, 0.5, 'x', "-++"},
+      {"right side: lower edge at y = 4", {sideRight}, 2.5, 4.0, 1.0, 0.5, 'y', "+--"},
+      {"right side: upper edge at y = 3", {sideRight}, 2.5, 2.5, 1.0, 0.5, 'y', "--+"},
+      {"bottom side: lower edge at y = 3", {sideBottom}, 2.25, 3.0, 0.5, 0.5, 'y', "+--"},
+      {"bottom side: upper edge at y = 4", {sideBottom}, 2.25, 2.5, 0.5, 1.5, 'y', "++-"},
+      {"bottom side: left edge at x = 3", {sideBottom}, 3.0, 2.5, 0.5, 0.25, 'x', "+--"},
+      {"bottom side: right edge at x = 2", {sideBottom}, 1.25, 2.5, 0.75, 0.25, 'x', "--+"},
+  };
+  for (const auto& c : cases) {
+    const auto wall = MakeWall(2, 3, c.sides);
+    std::string hits;
+    for (const double shift : {-kPixel, 0.0, kPixel}) {
+      const double x = c.axis == 'x' ? c.x + shift : c.x;
+      const double y = c.axis == 'y' ? c.y + shift : c.y;
+      hits += wall->HitTest(x, y, c.width, c.height) ? '+' : '-';
+    }
+    EXPECT_EQ(hits, c.hits) << c.what;
   }
 }
 
@@ -308,6 +353,119 @@ TEST(WallBlocking, WhichComponentsOfAMovementAWallBlocks) {
     for (std::int32_t i = 0; i < blocking->Count(); ++i) answer.push_back(blocking->GetValue(i));
     EXPECT_EQ(answer, c.blocking) << c.what;
     EXPECT_EQ(movement.Count(), static_cast<std::int32_t>(c.movement.size()));
+  }
+}
+
+// One edge of the unit exactly on a line of the wall at (2, 3); the unit is
+// then shifted one pixel back and one on along the axis. The answers for
+// less, on and more read 'x' where the x component is blocked, 'y' where the
+// y component is, '+' where both are and '-' where neither is.
+struct EdgeOnLine {
+  const char* what;
+  double ux, uy, uw, uh;
+  char axis;
+  std::string blocked_toward;
+  std::string blocked_away;
+};
+
+// Each group moves its unit by 0.1 in one direction (right, left or up) by a
+// wall that has only the one side, then by 0.1 the opposite way.
+TEST(WallBlocking, EachRuleAtItsExactEdges) {
+  const struct {
+    const char* rule;
+    TZRSides sides;
+    char toward;
+    std::vector<EdgeOnLine> edges;
+  } rules[] = {
+      {"moving right into the right side",
+       {sideRight},
+       'r',
+       {
+           {"right edge at x = 3", 2.0, 3.0, 1.0, 1.0, 'x', "-xx", "xxx"},
+           {"left edge at x = 3", 3.0, 3.0, 1.0, 1.0, 'x', "x--", "xx-"},
+           {"lower edge at y = 4", 2.5, 4.0, 1.0, 1.0, 'y', "x--", "xx-"},
+           {"upper edge at y = 3", 2.5, 2.0, 1.0, 1.0, 'y', "--x", "--x"},
+       }},
+      {"moving right onto the left side",
+       {sideLeft},
+       'r',
+       {
+           {"right edge at x = 2", 1.0, 2.5, 1.0, 1.0, 'x', "-xx", "xxx"},
+           {"left edge at x = 2", 2.0, 2.5, 1.0, 1.0, 'x', "x--", "xx-"},
+           {"lower edge at y = 3", 1.5, 3.0, 1.0, 1.0, 'y', "xx-", "xxx"},
+           {"upper edge at y = 3", 1.5, 2.0, 1.0, 1.0, 'y', "-xx", "xxx"},
+       }},
+      {"moving left onto the right side",
+       {sideRight},
+       'l',
+       {
+           {"left edge at x = 3", 3.0, 2.5, 1.0, 1.0, 'x', "xx-", "x--"},
+           {"lower edge at y = 3", 2.5, 3.0, 1.0, 0.5, 'y', "xx-", "xxx"},
+           {"upper edge at y = 3", 2.5, 2.5, 1.0, 0.5, 'y', "--x", "--x"},
+           {"lower edge at y = 4", 2.5, 4.0, 1.0, 0.5, 'y', "xx-", "x--"},
+           {"upper edge at y = 4", 2.5, 3.5, 1.0, 0.5, 'y', "--x", "xxx"},
+       }},
+      {"moving up into the top side",
+       {sideTop},
+       'u',
+       {
+           {"upper edge at y = 4", 1.5, 3.0, 1.0, 1.0, 'y', "--y", "-yy"},
+           {"lower edge at y = 4", 1.5, 4.0, 1.0, 1.0, 'y', "yy-", "yy-"},
+           {"left edge at x = 2", 2.0, 3.5, 0.5, 1.0, 'x', "yy-", "yy-"},
+           {"right edge at x = 2", 1.0, 3.5, 1.0, 1.0, 'x', "--y", "--y"},
+           {"left edge at x = 3", 3.0, 3.5, 1.0, 1.0, 'x', "y--", "y--"},
+           {"right edge at x = 3", 2.5, 3.5, 0.5, 1.0, 'x', "--y", "-yy"},
+       }},
+      {"moving up onto the bottom side",
+       {sideBottom},
+       'u',
+       {
+           {"upper edge at y = 3", 2.5, 2.0, 1.0, 1.0, 'y', "-yy", "--y"},
+           {"lower edge at y = 3", 2.5, 3.0, 1.0, 1.0, 'y', "y--", "yy-"},
+       }},
+      {"sliding right across the top line",
+       {sideTop},
+       'r',
+       {
+           {"lower edge at y = 4", 2.5, 4.0, 1.0, 1.0, 'y', "x--", "x--"},
+           {"upper edge at y = 4", 2.5, 3.0, 1.0, 1.0, 'y', "--x", "--x"},
+           {"left edge at x = 2", 2.0, 3.5, 1.5, 1.0, 'x', "--x", "--x"},
+           {"left edge at x = 3", 3.0, 3.5, 1.0, 1.0, 'x', "x--", "x--"},
+           {"right edge at x = 2", 1.0, 3.5, 1.0, 1.0, 'x', "--x", "--x"},
+           {"right edge at x = 3", 1.5, 3.5, 1.5, 1.0, 'x', "x--", "x--"},
+       }},
+      {"sliding right across the bottom line",
+       {sideBottom},
+       'r',
+       {
+           {"lower edge at y = 3", 2.5, 3.0, 1.0, 1.0, 'y', "x--", "x--"},
+           {"upper edge at y = 3", 2.5, 2.0, 1.0, 1.0, 'y', "--x", "--x"},
+       }},
+  };
+  const auto movement = [](char direction, double sign) {
+    auto vector = std::make_unique<TZRVector>(2);
+    vector->SetValue(direction == 'r' || direction == 'l' ? 0 : 1,
+                     direction == 'r' || direction == 'u' ? 0.1 * sign : -0.1 * sign);
+    return vector;
+  };
+  for (const auto& rule : rules) {
+    const auto wall = MakeWall(2, 3, rule.sides);
+    for (const EdgeOnLine& edge : rule.edges) {
+      for (const double sign : {1.0, -1.0}) {
+        std::string blocked;
+        for (const double shift : {-kPixel, 0.0, kPixel}) {
+          const auto unit =
+              MakeUnit(edge.axis == 'x' ? edge.ux + shift : edge.ux,
+                       edge.axis == 'y' ? edge.uy + shift : edge.uy, edge.uw, edge.uh);
+          const auto answer = wall->GetBlockingVector(*movement(rule.toward, sign), *unit);
+          const bool x = answer->GetValue(0) == 0.0;
+          const bool y = answer->GetValue(1) == 0.0;
+          blocked += x && y ? '+' : x ? 'x' : y ? 'y' : '-';
+        }
+        EXPECT_EQ(blocked, sign > 0 ? edge.blocked_toward : edge.blocked_away)
+            << rule.rule << ", " << edge.what << (sign > 0 ? "" : ", moving away");
+      }
+    }
   }
 }
 
