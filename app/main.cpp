@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "editor/exception_guard.h"
 #include "editor/main_window.h"
@@ -6,6 +7,9 @@
 #include "walls/registration.h"
 
 int main(int argc, char* argv[]) {
+  // A file size limit then fails a save with a message instead of killing
+  // the editor and the unsaved map with it.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   try {
     RegisterZorvanClasses();

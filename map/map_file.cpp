@@ -41,6 +41,7 @@ std::unique_ptr<TZRMap> ReadMapFile(const std::string& path) {
   return ReadMapBytes(platform::ReadFileBytes(path));
 }
 
-void WriteMapFile(const TZRMap& map, const std::string& path) {
-  platform::WriteFileAtomically(path, [&map](platform::Stream& stream) { map.Serialize(stream); });
+platform::SaveResult WriteMapFile(const TZRMap& map, const std::string& path) {
+  return platform::WriteFileAtomically(path,
+                                       [&map](platform::Stream& stream) { map.Serialize(stream); });
 }

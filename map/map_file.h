@@ -7,6 +7,7 @@
 
 #include "map/map.h"
 #include "platform/error.h"
+#include "platform/save_result.h"
 #include "platform/stream.h"
 
 // Reading a map file failed: the model's own message, then the byte at which
@@ -31,5 +32,7 @@ std::unique_ptr<TZRMap> ReadMapBytes(const std::vector<std::uint8_t>& bytes);
 // FileError when the file cannot be read, MapFileError when its map cannot.
 std::unique_ptr<TZRMap> ReadMapFile(const std::string& path);
 
-// Replaces the file whole or not at all; FileError naming the file otherwise.
-void WriteMapFile(const TZRMap& map, const std::string& path);
+// Replaces the file whole or not at all, or says in its result that it had
+// to write it in place (see platform::SaveResult); FileError naming the file
+// otherwise.
+platform::SaveResult WriteMapFile(const TZRMap& map, const std::string& path);
