@@ -1,8 +1,10 @@
 #include "map/map_file.h"
 
+#include <new>
+
 #include "platform/atomic_file.h"
+#include "platform/byte_span_stream.h"
 #include "platform/file_stream.h"
-#include "platform/memory_stream.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
     map->Unserialize(stream);
   } catch (const platform::Error& e) {
     throw MapFileError(e.what(), stream.Position(), stream.Size());
+  } catch (const std::bad_alloc&) {
+    // What was read so far goes first, to leave room for the message.
+    map.reset();
+    throw MapFileError("Not enough memory to hold the map", stream.Position(), stream.Size());
   }
   if (stream.ReadPastEnd()) {
     throw MapFileError(std::string(platform::StreamReadError().what()) + ": the file is cut short",
@@ -32,8 +38,8 @@ std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
   return map;
 }
 
-std::unique_ptr<TZRMap> ReadMapBytes(const std::vector<std::uint8_t>& bytes) {
-  platform::MemoryStream stream(bytes);
+std::unique_ptr<TZRMap> ReadMapBytes(std::span<const std::uint8_t> bytes) {
+  platform::ByteSpanStream stream(bytes);
   return ReadMap(stream);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "map/map.h"
 #include "platform/error.h"
@@ -26,9 +26,11 @@ class MapFileError : public platform::Error {
 
 // Reads one whole map record into a new map, which makes and owns its axes
 // system. A record the stream cuts short fails even where the model kept field
-// values silently; bytes after the record are ignored.
+// values silently; bytes after the record are ignored. Memory running out is
+// a MapFileError too.
 std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream);
-std::unique_ptr<TZRMap> ReadMapBytes(const std::vector<std::uint8_t>& bytes);
+// Reads the bytes where they are, without a copy.
+std::unique_ptr<TZRMap> ReadMapBytes(std::span<const std::uint8_t> bytes);
 // FileError when the file cannot be read, MapFileError when its map cannot.
 std::unique_ptr<TZRMap> ReadMapFile(const std::string& path);
 

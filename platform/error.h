@@ -60,6 +60,8 @@ class FileError : public Error {
   using Error::Error;
   static FileError CannotOpen(const std::string& path, const std::string& reason);
   static FileError CannotCreate(const std::string& path, const std::string& reason);
+  // More bytes than a reader takes into memory.
+  static FileError TooLarge(const std::string& path, long long limit);
 };
 
 // Records nested deeper than a reader accepts.

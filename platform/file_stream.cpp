@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "platform/error.h"
+#include "platform/unique_fd.h"
 
 namespace platform {
 namespace {
@@ -21,42 +24,47 @@ std::string Reason(int error) {
 }  // namespace
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileError::CannotOpen(path, Reason(errno));
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd) throw FileError::CannotOpen(path, Reason(errno));
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw FileError::CannotOpen(path, Reason(error));
-  }
+  if (::fstat(fd.Get(), &info) != 0) throw FileError::CannotOpen(path, Reason(errno));
   if (!S_ISREG(info.st_mode)) {
-    ::close(fd);
     throw FileError::CannotOpen(path,
                                 S_ISDIR(info.st_mode) ? "Is a directory" : "Not a regular file");
   }
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = ReadAllBytes(fd, path);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  ::close(fd);
-  return bytes;
+  return ReadAllBytes(fd.Get(), path);
 }
 
-std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name) {
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[kBufferSize];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw FileError::CannotOpen(name, Reason(errno));
-    }
-    bytes.insert(bytes.end(), chunk, chunk + got);
+std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name, std::int64_t limit) {
+  // A regular file tells its size: one buffer that big and a byte more, to
+  // see the end without growing. Anything else grows the buffer as it comes.
+  std::size_t size = kBufferSize;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (info.st_size > limit) throw FileError::TooLarge(name, limit);
+    size = static_cast<std::size_t>(info.st_size) + 1;
   }
+  const auto most = static_cast<std::size_t>(limit) + 1;
+  std::vector<std::uint8_t> bytes;
+  std::size_t filled = 0;
+  try {
+    bytes.resize(std::min(size, most));
+    for (;;) {
+      if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, most));
+      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      if (got == 0) break;
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        throw FileError::CannotOpen(name, Reason(errno));
+      }
+      filled += static_cast<std::size_t>(got);
+      if (filled == most) throw FileError::TooLarge(name, limit);
+    }
+  } catch (const std::bad_alloc&) {
+    throw FileError("Cannot read file \"" + name + "\". Not enough memory for more than " +
+                    std::to_string(filled) + " bytes");
+  }
+  bytes.resize(filled);
   return bytes;
 }
 
