@@ -16,9 +16,29 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kBlockSize = 1 << 20;
 
 std::string Reason(int error) {
   return std::strerror(error);
+}
+
+// Reads into the whole of `block` unless the data ends first, adding to
+// `total`; answers how much the block holds. FileError past `limit` in all.
+std::size_t Fill(int fd, const std::string& name, std::int64_t limit,
+                 std::vector<std::uint8_t>& block, std::size_t& total) {
+  std::size_t filled = 0;
+  while (filled < block.size()) {
+    const ssize_t got = ::read(fd, block.data() + filled, block.size() - filled);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FileError::CannotOpen(name, Reason(errno));
+    }
+    filled += static_cast<std::size_t>(got);
+    total += static_cast<std::size_t>(got);
+    if (total > static_cast<std::size_t>(limit)) throw FileError::TooLarge(name, limit);
+  }
+  return filled;
 }
 
 }  // namespace
@@ -36,36 +56,40 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
 }
 
 std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name, std::int64_t limit) {
-  // A regular file tells its size: one buffer that big and a byte more, to
-  // see the end without growing. Anything else grows the buffer as it comes.
-  std::size_t size = kBufferSize;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    if (info.st_size > limit) throw FileError::TooLarge(name, limit);
-    size = static_cast<std::size_t>(info.st_size) + 1;
-  }
-  const auto most = static_cast<std::size_t>(limit) + 1;
-  std::vector<std::uint8_t> bytes;
-  std::size_t filled = 0;
+  std::size_t total = 0;
   try {
-    bytes.resize(std::min(size, most));
-    for (;;) {
-      if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, most));
-      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-      if (got == 0) break;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        throw FileError::CannotOpen(name, Reason(errno));
-      }
-      filled += static_cast<std::size_t>(got);
-      if (filled == most) throw FileError::TooLarge(name, limit);
+    // A regular file tells its size: one buffer that big and a byte more, to
+    // see the end without growing. Anything else comes in blocks, joined at
+    // the end, so that nothing is copied while it grows.
+    std::vector<std::vector<std::uint8_t>> blocks;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+      if (info.st_size > limit) throw FileError::TooLarge(name, limit);
+      blocks.emplace_back(static_cast<std::size_t>(info.st_size) + 1);
+    } else {
+      blocks.emplace_back(kBlockSize);
     }
+    for (;;) {
+      std::vector<std::uint8_t>& block = blocks.back();
+      const std::size_t filled = Fill(fd, name, limit, block, total);
+      if (filled < block.size()) {
+        block.resize(filled);
+        break;
+      }
+      blocks.emplace_back(kBlockSize);
+    }
+    if (blocks.size() == 1) return std::move(blocks.front());
+    std::vector<std::uint8_t> bytes(total);
+    auto end = bytes.begin();
+    for (std::vector<std::uint8_t>& block : blocks) {
+      end = std::copy(block.begin(), block.end(), end);
+      std::vector<std::uint8_t>().swap(block);
+    }
+    return bytes;
   } catch (const std::bad_alloc&) {
     throw FileError("Cannot read file \"" + name + "\". Not enough memory for more than " +
-                    std::to_string(filled) + " bytes");
+                    std::to_string(total) + " bytes");
   }
-  bytes.resize(filled);
-  return bytes;
 }
 
 std::unique_ptr<FileStream> FileStream::Create(const std::string& path) {
