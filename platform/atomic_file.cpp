@@ -21,8 +21,13 @@ constexpr mode_t kNewFileMode = 0666;
 // A replacement is private until it has the old file's permissions.
 constexpr mode_t kPrivateMode = 0600;
 
-std::string Reason(int error) {
-  return std::strerror(error);
+// Every failure names the file as the caller gave it, with the system's reason.
+FileError CreateFailure(const std::string& name, int code) {
+  return FileError::CannotCreate(name, std::strerror(code));
+}
+
+FileError WriteFailureOf(const std::string& name, int code) {
+  return FileError("Cannot write file \"" + name + "\". " + std::strerror(code));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -40,7 +45,7 @@ AtomicFile::AtomicFile(std::string target)
     try {
       temporary_ = std::make_unique<TemporaryFile>(folder, kNewFileMode);
     } catch (const std::system_error& e) {
-      throw FileError::CannotCreate(name_, Reason(e.code().value()));
+      throw CreateFailure(name_, e.code().value());
     }
   } else if (target_.info.st_nlink > 1) {
     in_place_ = InPlaceReason::kHardLinks;
@@ -61,7 +66,7 @@ AtomicFile::AtomicFile(std::string target)
   // The stream closes its own descriptor; the temporary file keeps one to be
   // named by.
   const int fd = ::fcntl(temporary_->Descriptor(), F_DUPFD_CLOEXEC, 0);
-  if (fd < 0) throw FileError::CannotCreate(name_, Reason(errno));
+  if (fd < 0) throw CreateFailure(name_, errno);
   file_stream_ = std::make_unique<FileStream>(fd, name_);
 }
 
@@ -72,8 +77,8 @@ Stream& AtomicFile::GetStream() {
 
 FileError AtomicFile::WriteFailure() const {
   const int code = file_stream_ ? file_stream_->ErrorCode() : 0;
-  return FileError("Cannot write file \"" + name_ + "\". " +
-                   (code != 0 ? Reason(code) : "Stream write error"));
+  if (code != 0) return WriteFailureOf(name_, code);
+  return FileError("Cannot write file \"" + name_ + "\". Stream write error");
 }
 
 SaveResult AtomicFile::Commit() {
@@ -90,7 +95,7 @@ SaveResult AtomicFile::Commit() {
   try {
     temporary_->Replace(target_.path);
   } catch (const std::system_error& e) {
-    if (!target_.file) throw FileError::CannotCreate(name_, Reason(e.code().value()));
+    if (!target_.file) throw CreateFailure(name_, e.code().value());
     in_place_ = InPlaceReason::kNotRenamed;
     error_ = e.code().value();
   }
@@ -98,13 +103,13 @@ SaveResult AtomicFile::Commit() {
     try {
       temporary_->SyncFolder();
     } catch (const std::system_error& e) {
-      throw FileError("Cannot write file \"" + name_ + "\". " + Reason(e.code().value()));
+      throw WriteFailureOf(name_, e.code().value());
     }
     return {target_.path, InPlaceReason::kNone, 0};
   }
   // Written whole but not to be renamed: the bytes go over the old file.
   if (::lseek(temporary_->Descriptor(), 0, SEEK_SET) != 0) {
-    throw FileError("Cannot write file \"" + name_ + "\". " + Reason(errno));
+    throw WriteFailureOf(name_, errno);
   }
   const std::vector<std::uint8_t> bytes = ReadAllBytes(temporary_->Descriptor(), name_);
   temporary_.reset();
@@ -113,9 +118,7 @@ SaveResult AtomicFile::Commit() {
 }
 
 void AtomicFile::WriteInPlace(const std::uint8_t* data, std::size_t size) {
-  const auto failure = [this](int error) {
-    return FileError("Cannot write file \"" + name_ + "\". " + Reason(error));
-  };
+  const auto failure = [this](int code) { return WriteFailureOf(name_, code); };
   const int fd = target_.file.Get();
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw failure(errno);

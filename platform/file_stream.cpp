@@ -22,6 +22,10 @@ std::string Reason(int error) {
   return std::strerror(error);
 }
 
+FileError OpenFailure(const std::string& path, int code) {
+  return FileError::CannotOpen(path, Reason(code));
+}
+
 // Reads into the whole of `block` unless the data ends first, adding to
 // `total`; answers how much the block holds. FileError past `limit` in all.
 std::size_t Fill(int fd, const std::string& name, std::int64_t limit,
@@ -32,7 +36,7 @@ std::size_t Fill(int fd, const std::string& name, std::int64_t limit,
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw FileError::CannotOpen(name, Reason(errno));
+      throw OpenFailure(name, errno);
     }
     filled += static_cast<std::size_t>(got);
     total += static_cast<std::size_t>(got);
@@ -45,12 +49,12 @@ std::size_t Fill(int fd, const std::string& name, std::int64_t limit,
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd) throw FileError::CannotOpen(path, Reason(errno));
+  if (!fd) throw OpenFailure(path, errno);
   struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0) throw FileError::CannotOpen(path, Reason(errno));
+  if (::fstat(fd.Get(), &info) != 0) throw OpenFailure(path, errno);
   if (!S_ISREG(info.st_mode)) {
-    throw FileError::CannotOpen(path,
-                                S_ISDIR(info.st_mode) ? "Is a directory" : "Not a regular file");
+    if (S_ISDIR(info.st_mode)) throw OpenFailure(path, EISDIR);
+    throw FileError::CannotOpen(path, "Not a regular file");
   }
   return ReadAllBytes(fd.Get(), path);
 }
