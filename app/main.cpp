@@ -10,7 +10,8 @@
 #include "walls/registration.h"
 
 int main(int argc, char* argv[]) {
-  // A file size limit becomes an ordinary write error with a message.
+  // A file size limit then fails a save with a message instead of killing
+  // the editor and the unsaved map with it.
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Zorvan"));

@@ -182,15 +182,19 @@ void TfrmZorvanMapEditor::PutInPlace(std::unique_ptr<TZRMap> map, const QString&
   ResetScrollBars();
 }
 
+// A file written in place is saved, but the user hears why it was not
+// replaced whole.
 void TfrmZorvanMapEditor::SaveMap(const QString& file_name) {
+  platform::SaveResult result;
   try {
     editor::LongTask task(this, QStringLiteral("Сохранение карты…"), false);
-    document_->Save(file_name, task);
+    result = document_->Save(file_name, task);
   } catch (const platform::FileError& error) {
     throw platform::Error(editor::FileErrorText(error).toStdString());
   }
   recovery_.Remove();
   Remember(file_name);
+  if (result.WrittenInPlace()) editor::CurrentDialogs().Warning(this, editor::InPlaceText(result));
 }
 
 void TfrmZorvanMapEditor::OfferRecovery() {

@@ -79,6 +79,29 @@ QString MapFileErrorText(const QString& path, const MapFileError& error) {
              .arg(error.Size());
 }
 
+QString InPlaceText(const platform::SaveResult& result) {
+  QString why;
+  switch (result.in_place) {
+    case platform::InPlaceReason::kNone:
+      return QString();
+    case platform::InPlaceReason::kHardLinks:
+      why = QStringLiteral("у файла есть другие имена (жёсткие ссылки), которые новый файл отделил бы");
+      break;
+    case platform::InPlaceReason::kNoTemporary:
+      why = QStringLiteral("в его папке нельзя создать временный файл");
+      break;
+    case platform::InPlaceReason::kMetadataNotKept:
+      why = QStringLiteral("новый файл не получил бы владельца, права или атрибуты старого");
+      break;
+    case platform::InPlaceReason::kNotRenamed:
+      why = QStringLiteral("файл нельзя заменить переименованием");
+      break;
+  }
+  return QStringLiteral("Карта записана в файл ") + Quoted(Utf8(result.path)) +
+         QStringLiteral(" поверх его прежнего содержимого, а не заменой целиком: ") + why +
+         QStringLiteral(". Если запись прервётся, файл может остаться неполным.");
+}
+
 QString UnusableMapText(const QString& path, const platform::Error& error) {
   return QStringLiteral("Карту из файла ") + Quoted(path) + QStringLiteral(" нельзя показать. ") +
          Utf8(error.what());

@@ -4,6 +4,7 @@
 
 #include "map/map_file.h"
 #include "platform/error.h"
+#include "platform/save_result.h"
 
 namespace editor {
 
@@ -14,5 +15,8 @@ QString FileErrorText(const platform::FileError& error);
 QString MapFileErrorText(const QString& path, const MapFileError& error);
 // A map that was read but cannot be shown: the model's message as it stands.
 QString UnusableMapText(const QString& path, const platform::Error& error);
+// A save that wrote over the file's own bytes instead of replacing it whole,
+// and why; empty when it replaced the file.
+QString InPlaceText(const platform::SaveResult& result);
 
 }  // namespace editor

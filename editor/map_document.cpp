@@ -31,9 +31,9 @@ void MapDocument::MarkModified() {
   emit StateChanged();
 }
 
-void MapDocument::Save(const QString& file_path, LongTask& task) {
+platform::SaveResult MapDocument::Save(const QString& file_path, LongTask& task) {
   std::int64_t written = 0;
-  platform::WriteFileAtomically(QFile::encodeName(file_path).toStdString(),
+  platform::SaveResult result = platform::WriteFileAtomically(QFile::encodeName(file_path).toStdString(),
                                 [&](platform::Stream& stream) {
                                   WatchedStream watched(stream, task, file_size_);
                                   map_->Serialize(watched);
@@ -43,6 +43,7 @@ void MapDocument::Save(const QString& file_path, LongTask& task) {
   file_path_ = file_path;
   undo_stack_.setClean();
   emit StateChanged();
+  return result;
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 
 #include "editor/long_task.h"
 #include "map/map.h"
+#include "platform/save_result.h"
 
 namespace editor {
 
@@ -33,9 +34,9 @@ class MapDocument : public QObject {
   // The map counts as changed since it was saved, as a map restored after a
   // crash does.
   void MarkModified();
-  // Writes the map to the file, which becomes its file, and counts it saved.
-  // Failures are FileErrors.
-  void Save(const QString& file_path, LongTask& task);
+  // Writes the map to the file, which becomes its file, and counts it saved;
+  // answers how the file was written. Failures are FileErrors.
+  platform::SaveResult Save(const QString& file_path, LongTask& task);
   // The size of the map's file when it was last read or written.
   void SetFileSize(std::int64_t size) { file_size_ = size; }
 

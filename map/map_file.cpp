@@ -1,8 +1,10 @@
 #include "map/map_file.h"
 
+#include <new>
+
 #include "platform/atomic_file.h"
+#include "platform/byte_span_stream.h"
 #include "platform/file_stream.h"
-#include "platform/memory_stream.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
     map->Unserialize(stream);
   } catch (const platform::Error& e) {
     throw MapFileError(e.what(), stream.Position(), stream.Size());
+  } catch (const std::bad_alloc&) {
+    // What was read so far goes first, to leave room for the message.
+    map.reset();
+    throw MapFileError("Not enough memory to hold the map", stream.Position(), stream.Size());
   }
   if (stream.ReadPastEnd()) {
     throw MapFileError(platform::StreamReadError().what(), stream.Position(), stream.Size(), true);
@@ -35,8 +41,8 @@ std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
   return map;
 }
 
-std::unique_ptr<TZRMap> ReadMapBytes(const std::vector<std::uint8_t>& bytes) {
-  platform::MemoryStream stream(bytes);
+std::unique_ptr<TZRMap> ReadMapBytes(std::span<const std::uint8_t> bytes) {
+  platform::ByteSpanStream stream(bytes);
   return ReadMap(stream);
 }
 
@@ -44,6 +50,7 @@ std::unique_ptr<TZRMap> ReadMapFile(const std::string& path) {
   return ReadMapBytes(platform::ReadFileBytes(path));
 }
 
-void WriteMapFile(const TZRMap& map, const std::string& path) {
-  platform::WriteFileAtomically(path, [&map](platform::Stream& stream) { map.Serialize(stream); });
+platform::SaveResult WriteMapFile(const TZRMap& map, const std::string& path) {
+  return platform::WriteFileAtomically(path,
+                                       [&map](platform::Stream& stream) { map.Serialize(stream); });
 }

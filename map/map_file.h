@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "map/map.h"
 #include "platform/error.h"
+#include "platform/save_result.h"
 #include "platform/stream.h"
 
 // Reading a map file failed: the model's own message, then the byte at which
@@ -31,11 +32,15 @@ class MapFileError : public platform::Error {
 
 // Reads one whole map record into a new map, which makes and owns its axes
 // system. A record the stream cuts short fails even where the model kept field
-// values silently; bytes after the record are ignored.
+// values silently; bytes after the record are ignored. Memory running out is
+// a MapFileError too.
 std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream);
-std::unique_ptr<TZRMap> ReadMapBytes(const std::vector<std::uint8_t>& bytes);
+// Reads the bytes where they are, without a copy.
+std::unique_ptr<TZRMap> ReadMapBytes(std::span<const std::uint8_t> bytes);
 // FileError when the file cannot be read, MapFileError when its map cannot.
 std::unique_ptr<TZRMap> ReadMapFile(const std::string& path);
 
-// Replaces the file whole or not at all; FileError naming the file otherwise.
-void WriteMapFile(const TZRMap& map, const std::string& path);
+// Replaces the file whole or not at all, or says in its result that it had
+// to write it in place (see platform::SaveResult); FileError naming the file
+// otherwise.
+platform::SaveResult WriteMapFile(const TZRMap& map, const std::string& path);

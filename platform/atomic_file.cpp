@@ -1,78 +1,156 @@
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/file_metadata.h"
 
 namespace platform {
 namespace {
 
-// The mode the file would get if it were created plainly: the old file's, or
-// the default narrowed by the process's umask.
-mode_t TargetMode(const std::string& target) {
-  struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// A new file gets what a plain create would give it: this, narrowed by the
+// umask or by the folder's default access control list.
+constexpr mode_t kNewFileMode = 0666;
+// A replacement is private until it has the old file's permissions.
+constexpr mode_t kPrivateMode = 0600;
+
+// Every failure names the file as the caller gave it, with the system's reason.
+FileError CreateFailure(const std::string& name, int code) {
+  return FileError::CannotCreate(name, std::strerror(code), code);
+}
+
+FileError WriteFailureOf(const std::string& name, int code) {
+  return FileError::CannotWrite(name, std::strerror(code), code);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
-  std::vector<char> name(target_.begin(), target_.end());
-  const char suffix[] = ".tmp-XXXXXX";
-  name.insert(name.end(), suffix, suffix + sizeof suffix);
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    const int code = errno;
-    throw FileError::CannotCreate(target_, std::strerror(code), code);
+AtomicFile::AtomicFile(std::string target)
+    : name_(std::move(target)), target_(OpenSaveTarget(name_)) {
+  const std::string folder = FolderOf(target_.path);
+  if (!target_.file) {
+    try {
+      temporary_ = std::make_unique<TemporaryFile>(folder, kNewFileMode);
+    } catch (const std::system_error& e) {
+      throw CreateFailure(name_, e.code().value());
+    }
+  } else if (target_.info.st_nlink > 1) {
+    in_place_ = InPlaceReason::kHardLinks;
+  } else {
+    try {
+      temporary_ = std::make_unique<TemporaryFile>(folder, kPrivateMode);
+      CopyFileMetadata(target_.file.Get(), target_.info, temporary_->Descriptor());
+    } catch (const std::system_error& e) {
+      in_place_ = temporary_ ? InPlaceReason::kMetadataNotKept : InPlaceReason::kNoTemporary;
+      error_ = e.code().value();
+      temporary_.reset();
+    }
   }
-  temporary_.assign(name.data());
-  ::fchmod(fd, TargetMode(target_));
-  stream_ = std::make_unique<FileStream>(fd, temporary_);
+  if (!temporary_) {
+    memory_stream_ = std::make_unique<MemoryStream>();
+    return;
+  }
+  // The stream closes its own descriptor; the temporary file keeps one to be
+  // named by.
+  const int fd = ::fcntl(temporary_->Descriptor(), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) throw CreateFailure(name_, errno);
+  file_stream_ = std::make_unique<FileStream>(fd, name_);
 }
 
-AtomicFile::~AtomicFile() {
-  if (!committed_) {
-    stream_.reset();
-    ::unlink(temporary_.c_str());
-  }
+Stream& AtomicFile::GetStream() {
+  if (file_stream_) return *file_stream_;
+  return *memory_stream_;
 }
 
 FileError AtomicFile::WriteFailure() const {
-  const int code = stream_->ErrorCode();
-  return FileError::CannotWrite(target_, code != 0 ? std::strerror(code) : "Stream write error",
-                                code);
+  const int code = file_stream_ ? file_stream_->ErrorCode() : 0;
+  if (code != 0) return WriteFailureOf(name_, code);
+  return FileError::CannotWrite(name_, "Stream write error");
 }
 
-void AtomicFile::Commit() {
+SaveResult AtomicFile::Commit() {
+  if (memory_stream_) {
+    const std::vector<std::uint8_t>& bytes = memory_stream_->Bytes();
+    WriteInPlace(bytes.data(), bytes.size());
+    return {target_.path, in_place_, error_};
+  }
   try {
-    stream_->Close();
+    file_stream_->Close();
   } catch (const StreamWriteError&) {
     throw WriteFailure();
   }
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    const int code = errno;
-    throw FileError::CannotCreate(target_, std::strerror(code), code);
+  try {
+    temporary_->Replace(target_.path);
+  } catch (const std::system_error& e) {
+    if (!target_.file) throw CreateFailure(name_, e.code().value());
+    in_place_ = InPlaceReason::kNotRenamed;
+    error_ = e.code().value();
   }
-  committed_ = true;
+  if (in_place_ == InPlaceReason::kNone) {
+    try {
+      temporary_->SyncFolder();
+    } catch (const std::system_error& e) {
+      throw WriteFailureOf(name_, e.code().value());
+    }
+    return {target_.path, InPlaceReason::kNone, 0};
+  }
+  // Written whole but not to be renamed: the bytes go over the old file.
+  if (::lseek(temporary_->Descriptor(), 0, SEEK_SET) != 0) {
+    throw WriteFailureOf(name_, errno);
+  }
+  const std::vector<std::uint8_t> bytes = ReadAllBytes(temporary_->Descriptor(), name_);
+  temporary_.reset();
+  WriteInPlace(bytes.data(), bytes.size());
+  return {target_.path, in_place_, error_};
 }
 
-void WriteFileAtomically(const std::string& target, const std::function<void(Stream&)>& write) {
+void AtomicFile::WriteInPlace(const std::uint8_t* data, std::size_t size) {
+  const auto failure = [this](int code) { return WriteFailureOf(name_, code); };
+  const int fd = target_.file.Get();
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw failure(errno);
+  // Room for every new byte first, so that a full disk or a size limit stops
+  // the save before any old byte is overwritten.
+  if (static_cast<off_t>(size) > info.st_size) {
+    const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    if (error != 0 && error != EOPNOTSUPP) {
+      const bool restored = ::ftruncate(fd, info.st_size) == 0;
+      throw failure(restored ? error : errno);
+    }
+  }
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t written = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw failure(errno);
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0) throw failure(errno);
+}
+
+SaveResult WriteFileAtomically(const std::string& target,
+                               const std::function<void(Stream&)>& write) {
   AtomicFile file(target);
   try {
     write(file.GetStream());
   } catch (const StreamWriteError&) {
     throw file.WriteFailure();
   }
-  file.Commit();
+  return file.Commit();
 }
 
 }  // namespace platform

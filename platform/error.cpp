@@ -41,6 +41,11 @@ FileError FileError::CannotWrite(const std::string& path, const std::string& rea
   return FileError(Action::Write, path, reason, code);
 }
 
+FileError FileError::TooLarge(const std::string& path, long long limit) {
+  return FileError("Cannot read file \"" + path + "\". It holds more than " +
+                   std::to_string(limit) + " bytes, the most that is read");
+}
+
 NestingError::NestingError(int limit)
     : Error("Records are nested deeper than " + std::to_string(limit) + " levels") {}
 

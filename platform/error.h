@@ -69,6 +69,8 @@ class FileError : public Error {
   static FileError CannotOpen(const std::string& path, const std::string& reason, int code = 0);
   static FileError CannotCreate(const std::string& path, const std::string& reason, int code = 0);
   static FileError CannotWrite(const std::string& path, const std::string& reason, int code = 0);
+  // More bytes than a reader takes into memory.
+  static FileError TooLarge(const std::string& path, long long limit);
 
   Action GetAction() const { return action_; }
   const std::string& Path() const { return path_; }

@@ -4,67 +4,103 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "platform/error.h"
+#include "platform/unique_fd.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kBlockSize = 1 << 20;
+
+std::string Reason(int error) {
+  return std::strerror(error);
+}
 
 FileError OpenFailure(const std::string& path, int code) {
-  return FileError::CannotOpen(path, std::strerror(code), code);
+  return FileError::CannotOpen(path, Reason(code), code);
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw OpenFailure(path, errno);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw OpenFailure(path, error);
-  }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(fd);
-    if (S_ISDIR(info.st_mode)) throw OpenFailure(path, EISDIR);
-    throw FileError::CannotOpen(path, "Not a regular file");
-  }
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = ReadAllBytes(fd, path);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  ::close(fd);
-  return bytes;
-}
-
-std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name) {
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[kBufferSize];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+// Reads into the whole of `block` unless the data ends first, adding to
+// `total`; answers how much the block holds. FileError past `limit` in all.
+std::size_t Fill(int fd, const std::string& name, std::int64_t limit,
+                 std::vector<std::uint8_t>& block, std::size_t& total) {
+  std::size_t filled = 0;
+  while (filled < block.size()) {
+    const ssize_t got = ::read(fd, block.data() + filled, block.size() - filled);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       throw OpenFailure(name, errno);
     }
-    bytes.insert(bytes.end(), chunk, chunk + got);
+    filled += static_cast<std::size_t>(got);
+    total += static_cast<std::size_t>(got);
+    if (total > static_cast<std::size_t>(limit)) throw FileError::TooLarge(name, limit);
   }
-  return bytes;
+  return filled;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd) throw OpenFailure(path, errno);
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) throw OpenFailure(path, errno);
+  if (!S_ISREG(info.st_mode)) {
+    if (S_ISDIR(info.st_mode)) throw OpenFailure(path, EISDIR);
+    throw FileError::CannotOpen(path, "Not a regular file");
+  }
+  return ReadAllBytes(fd.Get(), path);
+}
+
+std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name, std::int64_t limit) {
+  std::size_t total = 0;
+  try {
+    // A regular file tells its size: one buffer that big and a byte more, to
+    // see the end without growing. Anything else comes in blocks, joined at
+    // the end, so that nothing is copied while it grows.
+    std::vector<std::vector<std::uint8_t>> blocks;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+      if (info.st_size > limit) throw FileError::TooLarge(name, limit);
+      blocks.emplace_back(static_cast<std::size_t>(info.st_size) + 1);
+    } else {
+      blocks.emplace_back(kBlockSize);
+    }
+    for (;;) {
+      std::vector<std::uint8_t>& block = blocks.back();
+      const std::size_t filled = Fill(fd, name, limit, block, total);
+      if (filled < block.size()) {
+        block.resize(filled);
+        break;
+      }
+      blocks.emplace_back(kBlockSize);
+    }
+    if (blocks.size() == 1) return std::move(blocks.front());
+    std::vector<std::uint8_t> bytes(total);
+    auto end = bytes.begin();
+    for (std::vector<std::uint8_t>& block : blocks) {
+      end = std::copy(block.begin(), block.end(), end);
+      std::vector<std::uint8_t>().swap(block);
+    }
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    throw FileError("Cannot read file \"" + name + "\". Not enough memory for more than " +
+                    std::to_string(total) + " bytes");
+  }
 }
 
 std::unique_ptr<FileStream> FileStream::Create(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int code = errno;
-    throw FileError::CannotCreate(path, std::strerror(code), code);
+    throw FileError::CannotCreate(path, Reason(code), code);
   }
   return std::make_unique<FileStream>(fd, path);
 }

@@ -9,12 +9,20 @@
 
 namespace platform {
 
-// The whole content of a regular file; FileError when it cannot be opened or
-// is not a regular file (a device or a pipe could block or never end).
+// The most bytes read from one file or stream: everything read is held in
+// memory whole, and a pipe may never end.
+constexpr std::int64_t kMaxReadBytes = std::int64_t{1} << 30;
+
+// The whole content of a regular file, read once into a buffer of its size;
+// FileError when it cannot be opened, is not a regular file (a device or a
+// pipe could block or never end) or holds more than kMaxReadBytes.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 
-// Everything left on an open descriptor (standard input, for instance).
-std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name);
+// Everything left on an open descriptor (standard input, for instance); a
+// FileError naming `name` when it holds more than `limit` bytes or when memory
+// runs out.
+std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name,
+                                       std::int64_t limit = kMaxReadBytes);
 
 // A buffered stream that writes a file from its start. Writes that the system
 // refuses (a full disk, an I/O error) fail with StreamWriteError.

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QByteArray>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 
@@ -28,6 +29,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
 }
 
+// Whether both names lead to one file, through links or not.
+bool SameFile(const std::string& map, const std::string& picture) {
+  if (map == "-" || picture == "-") return false;
+  std::error_code error;
+  return std::filesystem::equivalent(map, picture, error);
+}
+
 }  // namespace
 
 int RunRender(const std::vector<std::string>& arguments) {
@@ -46,6 +54,10 @@ int RunRender(const std::vector<std::string>& arguments) {
     }
   }
   if (files.size() != 2) return UsageError("render takes a map file and a PNG file", kRenderUsage);
+  if (SameFile(files[0], files[1])) {
+    ReportFailure(files[1], "the output is the input map file; the picture would replace the map");
+    return 1;
+  }
 
   QByteArray png;
   try {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <iostream>
+
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/file_stream.h"
@@ -13,9 +15,12 @@ std::vector<std::uint8_t> ReadInput(const std::string& name) {
 
 void WriteOutput(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   if (name != "-") {
-    platform::WriteFileAtomically(name, [&bytes](platform::Stream& stream) {
-      stream.WriteBuffer(bytes.data(), bytes.size());
-    });
+    const platform::SaveResult result = platform::WriteFileAtomically(
+        name,
+        [&bytes](platform::Stream& stream) { stream.WriteBuffer(bytes.data(), bytes.size()); });
+    if (result.WrittenInPlace()) {
+      std::cerr << "zrmtool: " << name << ": warning: " << result.Warning() << "\n";
+    }
     return;
   }
   platform::FileStream out(dup(STDOUT_FILENO), "standard output");

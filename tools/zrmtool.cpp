@@ -1,4 +1,5 @@
 // zrmtool: inspect, validate, convert and render map files without a display.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit then fails a write with a message instead of killing
+  // the tool without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.empty()) {
     std::cerr << kUsage;

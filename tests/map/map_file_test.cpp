@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "map/map_file.h"
 #include "model/model_error.h"
@@ -198,6 +200,40 @@ TEST(ReadMap, AcceptsOnlyAWholeRecordAndSaysWhereReadingStopped) {
   Bytes trailing = StartUpMap();
   trailing.push_back(0xEE);
   EXPECT_EQ(ReadMapBytes(trailing)->MaxX(), 40);
+}
+
+// A stream over the start-up map whose reader runs out of memory at a byte.
+class MemoryRunsOut : public platform::Stream {
+ public:
+  explicit MemoryRunsOut(std::int64_t at) : bytes_(StartUpMap()), at_(at) {}
+  std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
+  std::int64_t Position() const override { return position_; }
+
+ protected:
+  std::size_t DoRead(void* buffer, std::size_t count) override {
+    if (position_ + static_cast<std::int64_t>(count) > at_) throw std::bad_alloc();
+    std::memcpy(buffer, bytes_.data() + position_, count);
+    position_ += static_cast<std::int64_t>(count);
+    return count;
+  }
+  std::size_t DoWrite(const void*, std::size_t) override { return 0; }
+
+ private:
+  Bytes bytes_;
+  std::int64_t at_;
+  std::int64_t position_ = 0;
+};
+
+TEST(ReadMap, MemoryRunningOutIsAMapFileErrorThatSaysWhere) {
+  testing_support::RegisterMapTestClasses();
+  MemoryRunsOut stream(40);
+  try {
+    ReadMap(stream);
+    FAIL() << "read";
+  } catch (const MapFileError& e) {
+    EXPECT_STREQ(e.what(), "Not enough memory to hold the map (reading stopped at byte 38 of 87)");
+    EXPECT_EQ(e.Offset(), 38);
+  }
 }
 
 TEST(WriteMapFile, WritesTheRecordAndReadsBack) {

@@ -1,10 +1,13 @@
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
+#include "platform/byte_span_stream.h"
 #include "platform/error.h"
 #include "platform/file_stream.h"
 #include "platform/memory_stream.h"
@@ -75,6 +78,15 @@ TEST(MemoryStream, WritesGrowAndOverwrite) {
   EXPECT_EQ(stream.Remaining(), 1);
 }
 
+TEST(ByteSpanStream, ReadsTheBytesWhereTheyAreAndWritesNothing) {
+  const auto bytes = Hex("91 01 00 00 F3");
+  platform::ByteSpanStream stream(bytes);
+  EXPECT_EQ(platform::ReadInt32Checked(stream), 401);
+  EXPECT_THROW(platform::WriteInt32(stream, 1), platform::StreamWriteError);
+  EXPECT_EQ(stream.Remaining(), 1);
+  EXPECT_EQ(bytes, Hex("91 01 00 00 F3"));
+}
+
 TEST(NestingScope, RefusesDepthBeyondTheLimit) {
   platform::MemoryStream stream;
   std::vector<std::unique_ptr<platform::Stream::NestingScope>> scopes;
@@ -143,6 +155,55 @@ TEST_F(FileStreamTest, OnlyRegularFilesAreRead) {
       EXPECT_EQ(e.what(), c.message);
     }
   }
+}
+
+TEST_F(FileStreamTest, AFileOverTheLimitIsRefusedBeforeItIsRead) {
+  const std::string path = PathOf("huge.zrm");
+  platform::FileStream::Create(path)->Close();
+  std::filesystem::resize_file(path, platform::kMaxReadBytes + 1);
+  try {
+    platform::ReadFileBytes(path);
+    FAIL() << "read";
+  } catch (const platform::FileError& e) {
+    EXPECT_EQ(e.what(), "Cannot read file \"" + path +
+                            "\". It holds more than 1073741824 bytes, the most that is read");
+  }
+}
+
+// Standard input may be a pipe that never ends.
+TEST(ReadAllBytes, StopsAnEndlessStreamAtTheLimit) {
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  std::thread endless([writer = ends[1]] {
+    const std::vector<std::uint8_t> chunk(4096, 0x5A);
+    while (::send(writer, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+    }
+    ::close(writer);
+  });
+  try {
+    platform::ReadAllBytes(ends[0], "standard input", 1 << 20);
+    ADD_FAILURE() << "read to the end";
+  } catch (const platform::FileError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Cannot read file \"standard input\". It holds more than 1048576 bytes, the most "
+                 "that is read");
+  }
+  ::close(ends[0]);
+  endless.join();
+}
+
+TEST(ReadAllBytes, TakesAStreamUpToTheLimitWhole) {
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  std::thread writer([writer = ends[1]] {
+    const std::vector<std::uint8_t> bytes(100000, 0x5A);
+    ::send(writer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    ::close(writer);
+  });
+  EXPECT_EQ(platform::ReadAllBytes(ends[0], "standard input", 100000),
+            std::vector<std::uint8_t>(100000, 0x5A));
+  ::close(ends[0]);
+  writer.join();
 }
 
 TEST_F(FileStreamTest, CreatingInAMissingFolderFails) {

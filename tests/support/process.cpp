@@ -12,7 +12,7 @@
 namespace testing_support {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& input) {
+                         const std::string& input, std::optional<rlim_t> file_size_limit) {
   // A child that stops reading early must not take the test down with it.
   signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
@@ -24,6 +24,13 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    if (file_size_limit) {
+      signal(SIGXFSZ, SIG_DFL);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = *file_size_limit;
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));

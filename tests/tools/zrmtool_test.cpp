@@ -1,4 +1,5 @@
 // Runs zrmtool as a process, as a build pipeline would.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "tests/support/process.h"
@@ -43,8 +45,12 @@ class ZrmtoolTest : public ::testing::Test {
   }
 
   static ProcessResult Tool(const std::vector<std::string>& arguments,
-                            const std::string& input = "") {
-    return testing_support::RunProcess(ZRMTOOL, arguments, input);
+                            const std::string& input = "",
+                            std::optional<rlim_t> file_size_limit = std::nullopt) {
+    return testing_support::RunProcess(ZRMTOOL, arguments, input, file_size_limit);
+  }
+  std::size_t FilesInFolder() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_), {}));
   }
 
   std::filesystem::path dir_;
@@ -257,6 +263,67 @@ TEST_F(ZrmtoolTest, RenderPaintsAsTheEditorDoes) {
     for (int x = 0; x < expected.width(); ++x) {
       ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "pixel " << x << ", " << y;
     }
+  }
+}
+
+std::string StartUpMapJson() {
+  return R"({"maxX": 40, "maxY": 40, "locationSize": 30,
+    "axes": {"originX": 0, "originY": 401, "scaleX": 1.0, "scaleY": -1.0}, "objects": []})";
+}
+
+// The output goes where a plain write would put it; when it could not be
+// replaced whole, the tool says so and still succeeds.
+TEST_F(ZrmtoolTest, BuildWritesThroughLinksAndWarnsWhenItWritesInPlace) {
+  const Bytes old = testing_support::OneWallMapFile();
+  const Bytes built = testing_support::StartUpMapFile();
+  Write("real.zrm", old);
+  std::filesystem::create_symlink("real.zrm", Path("link.zrm"));
+  const ProcessResult through_link = Tool({"build", "-", Path("link.zrm")}, StartUpMapJson());
+  EXPECT_EQ(through_link.status, 0);
+  EXPECT_EQ(through_link.err, "");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link.zrm")));
+  EXPECT_EQ(Read("real.zrm"), built);
+
+  Write("real.zrm", old);
+  std::filesystem::create_hard_link(Path("real.zrm"), Path("second.zrm"));
+  const ProcessResult in_place = Tool({"build", "-", Path("real.zrm")}, StartUpMapJson());
+  EXPECT_EQ(in_place.status, 0);
+  EXPECT_EQ(in_place.err, "zrmtool: " + Path("real.zrm") +
+                              ": warning: written in place, not replaced whole: the file has "
+                              "other hard links, which a new file would split off\n");
+  EXPECT_EQ(Read("second.zrm"), built);
+
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  const ProcessResult pipe = Tool({"build", "-", Path("pipe")}, StartUpMapJson());
+  EXPECT_EQ(pipe.status, 1);
+  EXPECT_EQ(pipe.err, "zrmtool: " + Path("pipe") + ": Cannot create file \"" + Path("pipe") +
+                          "\". Not a regular file but a named pipe\n");
+}
+
+// Without a word and with status 153 the limit would leave a cut file or a
+// temporary one behind.
+TEST_F(ZrmtoolTest, AFileSizeLimitIsAWriteErrorWithAMessage) {
+  const Bytes old = testing_support::OneWallMapFile();
+  Write("out.zrm", old);
+  const ProcessResult result = Tool({"build", "-", Path("out.zrm")}, StartUpMapJson(), 16);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "zrmtool: " + Path("out.zrm") + ": Cannot write file \"" + Path("out.zrm") +
+                            "\". File too large\n");
+  EXPECT_EQ(Read("out.zrm"), old);
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(ZrmtoolTest, RenderRefusesToPaintOverItsOwnMap) {
+  const Bytes map = testing_support::OneWallMapFile();
+  const std::string path = Write("map.zrm", map);
+  std::filesystem::create_symlink("map.zrm", Path("map.png"));
+  for (const std::string& out : {path, Path("map.png")}) {
+    const ProcessResult result = Tool({"render", path, out});
+    EXPECT_EQ(result.status, 1) << out;
+    EXPECT_EQ(result.err, "zrmtool: " + out +
+                              ": the output is the input map file; the picture would replace "
+                              "the map\n");
+    EXPECT_EQ(Read("map.zrm"), map) << out;
   }
 }
 
