@@ -59,7 +59,9 @@ void AppendEscape(std::string& out, unsigned char byte) {
   }
 }
 
-std::string Shown(std::string_view text, std::size_t limit, bool escape_backslash) {
+}  // namespace
+
+std::string PrintableText(std::string_view text, std::size_t limit, Backslash backslash) {
   std::string out;
   std::size_t i = 0;
   std::string piece;
@@ -69,7 +71,7 @@ std::string Shown(std::string_view text, std::size_t limit, bool escape_backslas
     piece.clear();
     if (length == 0 || IsControl(sequence)) {
       for (const char c : sequence) AppendEscape(piece, static_cast<unsigned char>(c));
-    } else if (escape_backslash && sequence == "\\") {
+    } else if (backslash == Backslash::kDoubled && sequence == "\\") {
       piece = "\\\\";
     } else {
       piece = sequence;
@@ -82,14 +84,8 @@ std::string Shown(std::string_view text, std::size_t limit, bool escape_backslas
   return out;
 }
 
-}  // namespace
-
-std::string PrintableText(std::string_view text) {
-  return Shown(text, kShownTextBytes, true);
-}
-
 std::string PrintableMessage(std::string_view message) {
-  return Shown(message, kShownMessageBytes, false);
+  return PrintableText(message, kShownMessageBytes, Backslash::kKept);
 }
 
 }  // namespace platform

@@ -1,12 +1,16 @@
 #include "tools/commands.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string_view>
 
 #include "map/map_file.h"
 #include "platform/memory_stream.h"
-#include "tools/json.h"
+#include "platform/printable_text.h"
+#include "tools/json_text.h"
 #include "tools/map_json.h"
 #include "tools/tool_io.h"
 
@@ -33,7 +37,7 @@ std::unique_ptr<TZRMap> LoadMap(const std::string& name) {
 }
 
 void PrintInfo(const std::string& name, const TZRMap& map) {
-  std::cout << name << ":\n"
+  std::cout << platform::PrintableText(name) << ":\n"
             << "  version: " << map.Version() << "\n"
             << "  maxX: " << map.MaxX() << "\n"
             << "  maxY: " << map.MaxY() << "\n"
@@ -45,13 +49,30 @@ void PrintInfo(const std::string& name, const TZRMap& map) {
   std::map<std::string, int> per_class;
   for (std::int32_t i = 0; i < map.Count(); ++i) ++per_class[map.GetItem(i)->ClassName()];
   std::cout << "  objects: " << map.Count() << "\n";
-  for (const auto& [name, count] : per_class) std::cout << "    " << name << ": " << count << "\n";
+  for (const auto& [name, count] : per_class) {
+    std::cout << "    " << platform::PrintableText(name) << ": " << count << "\n";
+  }
 }
 
 }  // namespace
 
 void ReportFailure(const std::string& file, const std::string& message) {
-  std::cerr << "zrmtool: " << file << ": " << message << "\n";
+  std::cerr << "zrmtool: " << platform::PrintableText(file) << ": "
+            << platform::PrintableMessage(message) << "\n";
+}
+
+int FinishStandardOutput(int status) {
+  // What stdio still holds is written now, so a full disk shows here.
+  bool failed = std::cout.fail() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  int reason = errno;
+  if (std::fclose(stdout) != 0 && !failed) {
+    failed = true;
+    reason = errno;
+  }
+  if (!failed) return status;
+  ReportFailure("-", std::string("Cannot write standard output") +
+                         (reason != 0 ? std::string(". ") + std::strerror(reason) : ""));
+  return 1;
 }
 
 int UsageError(const std::string& message, const char* usage) {
@@ -101,15 +122,14 @@ int RunBuild(const std::vector<std::string>& arguments) {
   std::unique_ptr<TZRMap> map;
   try {
     const std::vector<std::uint8_t> text = ReadInput(in);
-    map = MapFromJson(
-        json::Parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size())));
+    map = MapFromJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
   } catch (const std::exception& e) {
     ReportFailure(in, e.what());
     return 1;
   }
   try {
     platform::MemoryStream record;
-    map->Serialize(record);
+    WriteMapRecord(*map, record);
     WriteOutput(out, record.Bytes());
   } catch (const std::exception& e) {
     ReportFailure(out, e.what());
@@ -125,9 +145,10 @@ int RunValidate(const std::vector<std::string>& arguments) {
   for (const std::string& name : arguments) {
     try {
       LoadMap(name);
-      std::cout << name << ": ok\n";
+      std::cout << platform::PrintableText(name) << ": ok\n";
     } catch (const std::exception& e) {
-      std::cout << name << ": " << e.what() << "\n";
+      std::cout << platform::PrintableText(name) << ": " << platform::PrintableMessage(e.what())
+                << "\n";
       status = 1;
     }
   }
