@@ -106,7 +106,11 @@ int RunDump(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
   if (arguments.size() != 1) return UsageError("dump takes one file", kDumpUsage);
   try {
-    std::cout << MapToJson(*LoadMap(arguments[0]));
+    const auto map = LoadMap(arguments[0]);
+    // A record below version 2 holds no axes: the ones the map made for
+    // itself while reading are not the file's, and building must not add them.
+    if (map->Version() < 2) map->SetAxesSystem(nullptr);
+    std::cout << MapToJson(*map);
   } catch (const std::exception& e) {
     ReportFailure(arguments[0], e.what());
     return 1;

@@ -39,11 +39,10 @@ std::string FormatDouble(double value) {
     if (bits == std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN())) {
       return "\"NaN\"";
     }
-    char digits[kHexDigits];
-    for (std::size_t i = 0; i < kHexDigits; ++i) {
-      digits[i] = "0123456789abcdef"[(bits >> (4 * (kHexDigits - 1 - i))) & 15];
-    }
-    return "\"" + std::string(kNaNBitsPrefix) + std::string(digits, kHexDigits) + "\"";
+    std::string text = "\"";
+    text += kNaNBitsPrefix;
+    for (std::size_t i = kHexDigits; i-- > 0;) text += "0123456789abcdef"[(bits >> (4 * i)) & 15];
+    return text + "\"";
   }
   if (std::isinf(value)) return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
   char buffer[64];

@@ -22,11 +22,8 @@ std::string Int(std::int64_t value) {
   return std::to_string(value);
 }
 
-std::string AxesJson(const TZRMap& map) {
-  const TZRAxesSystem* axes = map.AxesSystem();
-  // A record below version 2 holds no axes; the ones the map made while
-  // reading it are not part of the file.
-  if (axes == nullptr || map.Version() < 2) return "null";
+std::string AxesJson(const TZRAxesSystem* axes) {
+  if (axes == nullptr) return "null";
   return "{\"originX\": " + Int(axes->OriginX()) + ", \"originY\": " + Int(axes->OriginY()) +
          ", \"scaleX\": " + json::FormatDouble(axes->ScaleX()) +
          ", \"scaleY\": " + json::FormatDouble(axes->ScaleY()) + "}";
@@ -432,7 +429,7 @@ std::string MapToJson(const TZRMap& map) {
                      ", \"nextId\": " + Int(map.NextId()) + ",\n  \"maxX\": " + Int(map.MaxX()) +
                      ", \"maxY\": " + Int(map.MaxY()) +
                      ", \"locationSize\": " + Int(map.LocationSize()) +
-                     ",\n  \"axes\": " + AxesJson(map) + ",\n  \"objects\": [";
+                     ",\n  \"axes\": " + AxesJson(map.AxesSystem()) + ",\n  \"objects\": [";
   for (std::int32_t i = 0; i < map.Count(); ++i) {
     text += i == 0 ? "\n    " : ",\n    ";
     text += ObjectJson(*map.GetItem(i));

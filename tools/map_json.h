@@ -16,8 +16,8 @@ class MapJsonError : public platform::Error {
 };
 
 // The map as the model holds it: header values after reading, limits, axes
-// (null for a record of version 1, which has none, and for a map without an
-// axes system) and every object in list order, one per line.
+// (null for a map without an axes system) and every object in list order,
+// one per line.
 std::string MapToJson(const TZRMap& map);
 
 // A new map from that form, built while the text is read: objects added in

@@ -40,21 +40,17 @@ TEST(MapJson, DumpOfAReadMapNamesEveryField) {
       << text;
 }
 
-// A record of version 1 has no axes: its JSON form says so, and builds back
-// into the same record, which readers give their own axes.
+// A map without axes is written as the record of version 1, which has none,
+// so that readers give it their own.
 TEST(MapJson, AMapWithoutAxesIsWrittenAsTheRecordOfVersionOne) {
   RegisterZorvanClasses();
-  const auto read = ReadMapBytes(testing_support::Version1MapFile());
-  const std::string text = MapToJson(*read);
-  EXPECT_NE(text.find("\"version\": 1, \"id\": 0, \"nextId\": 1,\n"
-                      "  \"maxX\": 40, \"maxY\": 40, \"locationSize\": 1,\n"
-                      "  \"axes\": null,"),
-            std::string::npos)
-      << text;
-  const auto built = MapFromJson(text);
-  EXPECT_EQ(built->AxesSystem(), nullptr);
+  const auto map = MapFromJson(R"({"version": 1, "id": 0, "nextId": 1,
+    "maxX": 40, "maxY": 40, "locationSize": 1, "axes": null,
+    "objects": [{"class": "TZRWall", "id": 0, "x": 2, "y": 3, "sides": 5, "parts": []}]})");
+  EXPECT_EQ(map->AxesSystem(), nullptr);
+  EXPECT_NE(MapToJson(*map).find("\"axes\": null"), std::string::npos);
   platform::MemoryStream record;
-  WriteMapRecord(*built, record);
+  WriteMapRecord(*map, record);
   EXPECT_EQ(record.Bytes(), testing_support::Version1MapFile());
 }
 

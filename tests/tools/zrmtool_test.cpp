@@ -134,6 +134,21 @@ TEST_F(ZrmtoolTest, DumpShowsTheMapAsReadWithRenumberedIds) {
       "}\n");
 }
 
+TEST_F(ZrmtoolTest, DumpOfARecordWithoutAxesSaysSo) {
+  const ProcessResult dump = Tool({"dump", Write("v1.zrm", testing_support::Version1MapFile())});
+  EXPECT_EQ(dump.status, 0);
+  EXPECT_EQ(
+      dump.out,
+      "{\n"
+      "  \"version\": 1, \"id\": 0, \"nextId\": 1,\n"
+      "  \"maxX\": 40, \"maxY\": 40, \"locationSize\": 1,\n"
+      "  \"axes\": null,\n"
+      "  \"objects\": [\n"
+      "    {\"class\": \"TZRWall\", \"id\": 0, \"x\": 2, \"y\": 3, \"sides\": 5, \"parts\": []}\n"
+      "  ]\n"
+      "}\n");
+}
+
 // Ids and nextId are renumbered by every read; everything else must survive.
 std::string WithoutIds(const std::string& json) {
   return std::regex_replace(json, std::regex("\"(id|nextId)\": [0-9]+"), "\"$1\": _");
