@@ -1,10 +1,11 @@
 #include "tools/json_reader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <vector>
 
