@@ -387,8 +387,8 @@ class MapBuilder final : public json::Handler {
     root.ExpectOnly({"version", "id", "nextId", "maxX", "maxY", "locationSize", "axes", "objects"});
     auto map = std::make_unique<TZRMap>();
     const Field axes_field = root.Member("axes");
-    const Field location_size = root.Member("locationSize");
     if (axes_field.IsNull()) {
+      const Field location_size = root.Member("locationSize");
       if (location_size.Int32() != 1) {
         location_size.Fail("must be 1 for a map without axes (its record holds no location size)");
       }
@@ -402,7 +402,7 @@ class MapBuilder final : public json::Handler {
       axes->SetScaleY(axes_.Member("scaleY").Double());
       map->AdoptAxesSystem(std::move(axes));
     }
-    map->SetLocationSize(location_size.Int32());
+    map->SetLocationSize(root.Member("locationSize").Int32());
     // Limits first, while the map is empty.
     map->SetMaxX(root.Member("maxX").Int32());
     map->SetMaxY(root.Member("maxY").Int32());
