@@ -6,10 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return FuzzOne(data, size, [data, size](platform::Stream&) {
-    const auto map =
-        MapFromJson(json::Parse(std::string_view(reinterpret_cast<const char*>(data), size)));
+    const auto map = MapFromJson(std::string_view(reinterpret_cast<const char*>(data), size));
     platform::MemoryStream written;
-    map->Serialize(written);
+    WriteMapRecord(*map, written);
     MapToJson(*map);
   });
 }

@@ -25,7 +25,7 @@ bool InheritsFromName(const TZRBaseClass& object, std::string_view name) {
 
 const platform::ClassDescriptor& FindCreatableClass(std::string_view name) {
   const platform::ClassDescriptor& found = platform::Classes().Find(name);
-  if (found.IsAbstract()) throw platform::ClassNotFoundError(std::string(name));
+  if (found.IsAbstract()) throw platform::ClassNotFoundError(name);
   return found;
 }
 

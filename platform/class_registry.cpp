@@ -1,5 +1,7 @@
 #include "platform/class_registry.h"
 
+#include <algorithm>
+
 #include "platform/error.h"
 
 namespace platform {
@@ -47,6 +49,7 @@ void ClassRegistry::Register(const ClassDescriptor& descriptor) {
     if (by_name_.count(key) != 0) {
       throw Error(std::string("Class ") + d->name + " is already registered");
     }
+    longest_name_ = std::max(longest_name_, key.size());
     by_name_.emplace(std::move(key), d);
     order_.push_back(d);
   }
@@ -57,13 +60,15 @@ bool ClassRegistry::IsRegistered(const ClassDescriptor& descriptor) const {
 }
 
 const ClassDescriptor* ClassRegistry::Lookup(std::string_view name) const {
+  // A name from a file may be huge: no copy of one that names no class.
+  if (name.size() > longest_name_) return nullptr;
   auto it = by_name_.find(FoldCase(name));
   return it == by_name_.end() ? nullptr : it->second;
 }
 
 const ClassDescriptor& ClassRegistry::Find(std::string_view name) const {
   const ClassDescriptor* found = Lookup(name);
-  if (found == nullptr) throw ClassNotFoundError(std::string(name));
+  if (found == nullptr) throw ClassNotFoundError(name);
   return *found;
 }
 

@@ -59,6 +59,7 @@ class ClassRegistry {
  private:
   std::unordered_map<std::string, const ClassDescriptor*> by_name_;
   std::vector<const ClassDescriptor*> order_;
+  std::size_t longest_name_ = 0;
 };
 
 // The process's one class registry, filled by explicit registration calls.

@@ -1,9 +1,11 @@
 #include "platform/error.h"
 
+#include "platform/printable_text.h"
+
 namespace platform {
 
-ClassNotFoundError::ClassNotFoundError(const std::string& name)
-    : Error("Class " + name + " not found") {}
+ClassNotFoundError::ClassNotFoundError(std::string_view name)
+    : Error("Class " + PrintableText(name) + " not found") {}
 
 ListIndexError::ListIndexError(long long index)
     : Error("List index out of bounds (" + std::to_string(index) + ")") {}

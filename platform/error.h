@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -12,9 +13,10 @@ class Error : public std::runtime_error {
   explicit Error(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The name comes from a file: it is shown escaped and cut (see PrintableText).
 class ClassNotFoundError : public Error {
  public:
-  explicit ClassNotFoundError(const std::string& name);
+  explicit ClassNotFoundError(std::string_view name);
 };
 
 class StreamReadError : public Error {

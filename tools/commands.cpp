@@ -1,5 +1,8 @@
 #include "tools/commands.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string_view>
@@ -7,7 +10,8 @@
 #include "map/map_file.h"
 #include "map/map_usability.h"
 #include "platform/memory_stream.h"
-#include "tools/json.h"
+#include "platform/printable_text.h"
+#include "tools/json_text.h"
 #include "tools/map_json.h"
 #include "tools/tool_io.h"
 
@@ -34,7 +38,7 @@ std::unique_ptr<TZRMap> LoadMap(const std::string& name) {
 }
 
 void PrintInfo(const std::string& name, const TZRMap& map) {
-  std::cout << name << ":\n"
+  std::cout << platform::PrintableText(name) << ":\n"
             << "  version: " << map.Version() << "\n"
             << "  maxX: " << map.MaxX() << "\n"
             << "  maxY: " << map.MaxY() << "\n"
@@ -46,13 +50,30 @@ void PrintInfo(const std::string& name, const TZRMap& map) {
   std::map<std::string, int> per_class;
   for (std::int32_t i = 0; i < map.Count(); ++i) ++per_class[map.GetItem(i)->ClassName()];
   std::cout << "  objects: " << map.Count() << "\n";
-  for (const auto& [name, count] : per_class) std::cout << "    " << name << ": " << count << "\n";
+  for (const auto& [name, count] : per_class) {
+    std::cout << "    " << platform::PrintableText(name) << ": " << count << "\n";
+  }
 }
 
 }  // namespace
 
 void ReportFailure(const std::string& file, const std::string& message) {
-  std::cerr << "zrmtool: " << file << ": " << message << "\n";
+  std::cerr << "zrmtool: " << platform::PrintableText(file) << ": "
+            << platform::PrintableMessage(message) << "\n";
+}
+
+int FinishStandardOutput(int status) {
+  // What stdio still holds is written now, so a full disk shows here.
+  bool failed = std::cout.fail() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  int reason = errno;
+  if (std::fclose(stdout) != 0 && !failed) {
+    failed = true;
+    reason = errno;
+  }
+  if (!failed) return status;
+  ReportFailure("-", std::string("Cannot write standard output") +
+                         (reason != 0 ? std::string(". ") + std::strerror(reason) : ""));
+  return 1;
 }
 
 int UsageError(const std::string& message, const char* usage) {
@@ -86,7 +107,11 @@ int RunDump(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
   if (arguments.size() != 1) return UsageError("dump takes one file", kDumpUsage);
   try {
-    std::cout << MapToJson(*LoadMap(arguments[0]));
+    const auto map = LoadMap(arguments[0]);
+    // A record below version 2 holds no axes: the ones the map made for
+    // itself while reading are not the file's, and building must not add them.
+    if (map->Version() < 2) map->SetAxesSystem(nullptr);
+    std::cout << MapToJson(*map);
   } catch (const std::exception& e) {
     ReportFailure(arguments[0], e.what());
     return 1;
@@ -102,15 +127,14 @@ int RunBuild(const std::vector<std::string>& arguments) {
   std::unique_ptr<TZRMap> map;
   try {
     const std::vector<std::uint8_t> text = ReadInput(in);
-    map = MapFromJson(
-        json::Parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size())));
+    map = MapFromJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
   } catch (const std::exception& e) {
     ReportFailure(in, e.what());
     return 1;
   }
   try {
     platform::MemoryStream record;
-    map->Serialize(record);
+    WriteMapRecord(*map, record);
     WriteOutput(out, record.Bytes());
   } catch (const std::exception& e) {
     ReportFailure(out, e.what());
@@ -126,10 +150,11 @@ int RunValidate(const std::vector<std::string>& arguments) {
   for (const std::string& name : arguments) {
     try {
       const std::optional<std::string> unusable = WhyMapIsUnusable(*LoadMap(name));
-      std::cout << name << ": " << unusable.value_or("ok") << "\n";
+      std::cout << platform::PrintableText(name) << ": " << unusable.value_or("ok") << "\n";
       if (unusable) status = 1;
     } catch (const std::exception& e) {
-      std::cout << name << ": " << e.what() << "\n";
+      std::cout << platform::PrintableText(name) << ": " << platform::PrintableMessage(e.what())
+                << "\n";
       status = 1;
     }
   }

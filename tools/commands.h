@@ -12,8 +12,11 @@ int RunBuild(const std::vector<std::string>& arguments);
 int RunValidate(const std::vector<std::string>& arguments);
 int RunRender(const std::vector<std::string>& arguments);
 
-// Prints "zrmtool: FILE: message" on standard error.
+// Prints "zrmtool: FILE: message" on standard error, both made printable.
 void ReportFailure(const std::string& file, const std::string& message);
+// Flushes and closes standard output; a command whose output did not all
+// reach it fails, with a message, whatever it answered.
+int FinishStandardOutput(int status);
 // Prints a usage error and the command's usage on standard error; answers 2.
 int UsageError(const std::string& message, const char* usage);
 // Whether the arguments ask for help.

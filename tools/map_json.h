@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "map/map.h"
 #include "platform/error.h"
-#include "tools/json.h"
+#include "platform/stream.h"
 
 // A JSON map description that cannot be built; the message names the JSON
 // path of the offending value.
@@ -15,11 +16,19 @@ class MapJsonError : public platform::Error {
 };
 
 // The map as the model holds it: header values after reading, limits, axes
-// (null when none) and every object in list order, one per line.
+// (null for a map without an axes system) and every object in list order,
+// one per line.
 std::string MapToJson(const TZRMap& map);
 
-// A new map from that form: objects added in order through the map's Add,
-// doors through the wall's parts container. Ids, NextId and version are
-// ignored; unknown classes or fields, missing fields and values out of range
-// are refused with MapJsonError.
-std::unique_ptr<TZRMap> MapFromJson(const json::Value& document);
+// A new map from that form, built while the text is read: objects added in
+// order through the map's Add, doors through the wall's parts container.
+// Ids, NextId and version are ignored; "axes": null gives a map without an
+// axes system, whose location size must be 1. json::ParseError for text that
+// is not JSON; unknown classes or fields, missing fields and values out of
+// range are refused with MapJsonError.
+std::unique_ptr<TZRMap> MapFromJson(std::string_view text);
+
+// The record `build` writes: the model's own, or for a map without an axes
+// system the record of version 1, which holds none, so that such a map opens
+// as it did.
+void WriteMapRecord(const TZRMap& map, platform::Stream& stream);

@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/file_stream.h"
+#include "platform/printable_text.h"
 
 std::vector<std::uint8_t> ReadInput(const std::string& name) {
   if (name == "-") return platform::ReadAllBytes(STDIN_FILENO, "standard input");
@@ -19,7 +20,8 @@ void WriteOutput(const std::string& name, const std::vector<std::uint8_t>& bytes
         name,
         [&bytes](platform::Stream& stream) { stream.WriteBuffer(bytes.data(), bytes.size()); });
     if (result.WrittenInPlace()) {
-      std::cerr << "zrmtool: " << name << ": warning: " << result.Warning() << "\n";
+      std::cerr << "zrmtool: " << platform::PrintableText(name) << ": warning: "
+                << platform::PrintableMessage(result.Warning()) << "\n";
     }
     return;
   }

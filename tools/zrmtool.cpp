@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printable_text.h"
 #include "tools/commands.h"
 #include "walls/registration.h"
 
@@ -19,13 +20,7 @@ const char kUsage[] =
     "  render FILE OUT.png [--size WxH]   paint the map as the editor does (841x401)\n"
     "A file name may be - for standard input or output. Every command takes --help.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // A file size limit then fails a write with a message instead of killing
-  // the tool without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
     std::cerr << kUsage;
     return 2;
@@ -42,6 +37,16 @@ int main(int argc, char** argv) {
   if (command == "build") return RunBuild(rest);
   if (command == "validate") return RunValidate(rest);
   if (command == "render") return RunRender(rest);
-  std::cerr << "zrmtool: unknown command \"" << command << "\"\n" << kUsage;
+  std::cerr << "zrmtool: unknown command \"" << platform::PrintableText(command) << "\"\n"
+            << kUsage;
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file size limit then fails a write with a message instead of killing
+  // the tool without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  return FinishStandardOutput(Run(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/error.h"
 
 namespace {
@@ -51,6 +53,30 @@ TEST(ClassRegistry, UnknownNameFailsWithTheNameInTheMessage) {
     FAIL() << "no error";
   } catch (const platform::ClassNotFoundError& e) {
     EXPECT_STREQ(e.what(), "Class TZRNothing not found");
+  }
+}
+
+TEST(ClassRegistry, ANameFromAFileIsShownEscapedAndCut) {
+  platform::ClassRegistry registry;
+  registry.Register(kLeaf);
+  const struct {
+    std::string name;
+    std::string message;
+  } cases[] = {
+      {"TZRNothing", "Class TZRNothing not found"},
+      {"Стена", "Class Стена not found"},
+      {"X\nbackup.zrm: ok\n", "Class X\\nbackup.zrm: ok\\n not found"},
+      {"\x1b]0;owned\x07\x1b[2J\xff", "Class \\x1b]0;owned\\x07\\x1b[2J\\xff not found"},
+      {std::string(1000000, 'A'),
+       "Class " + std::string(256, 'A') + "… (999744 more bytes) not found"},
+  };
+  for (const auto& c : cases) {
+    try {
+      registry.Find(c.name);
+      ADD_FAILURE() << c.message;
+    } catch (const platform::ClassNotFoundError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
   }
 }
 

@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <regex>
 
+#include "map/map.h"
+#include "map/unit.h"
+#include "platform/memory_stream.h"
 #include "tests/support/process.h"
 #include "tests/tools/map_files.h"
+#include "walls/registration.h"
 
 namespace {
 
@@ -56,15 +62,67 @@ class ZrmtoolTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(ZrmtoolTest, WorkedExamplesDumpAndRebuildByteForByte) {
+double FromBits(std::uint64_t bits) {
+  return std::bit_cast<double>(bits);
+}
+
+// Axes and units holding every kind of double a record can: NaNs negative,
+// signalling and with payloads, infinities, zeros of both signs, subnormals.
+Bytes OddDoublesMapFile() {
+  RegisterZorvanClasses();
+  TZRMap map;
+  auto axes = std::make_unique<TZRAxesSystem>();
+  axes->SetScaleX(FromBits(0x7ff8dead0000beef));
+  axes->SetScaleY(FromBits(0xfff8000000000000));
+  map.AdoptAxesSystem(std::move(axes));
+  const double values[][4] = {
+      {FromBits(0x7ff0000000000001), FromBits(0xfff4000000000000),
+       std::numeric_limits<double>::quiet_NaN(), FromBits(0xffffffffffffffff)},
+      {-0.0, std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::infinity(),
+       std::numeric_limits<double>::max()},
+  };
+  for (const auto& unit_values : values) {
+    auto unit = std::make_unique<TZRUnit>();
+    unit->SetVelocityX(unit_values[0]);
+    unit->SetVelocityY(unit_values[1]);
+    unit->SetPositionX(unit_values[2]);
+    unit->SetPositionY(unit_values[3]);
+    map.Add(std::move(unit));
+  }
+  platform::MemoryStream record;
+  map.Serialize(record);
+  return record.Bytes();
+}
+
+// Ids are renumbered by reading; these files hold the numbers that reading
+// and building give, so nothing else may change.
+TEST_F(ZrmtoolTest, DumpAndBuildGiveBackTheFileByteForByte) {
   for (const auto& [name, bytes] : {std::pair{"start.zrm", testing_support::StartUpMapFile()},
-                                    std::pair{"wall.zrm", testing_support::OneWallMapFile()}}) {
+                                    std::pair{"wall.zrm", testing_support::OneWallMapFile()},
+                                    std::pair{"version1.zrm", testing_support::Version1MapFile()},
+                                    std::pair{"doubles.zrm", OddDoublesMapFile()}}) {
     const ProcessResult dump = Tool({"dump", Write(name, bytes)});
     ASSERT_EQ(dump.status, 0) << dump.err;
     const ProcessResult build = Tool({"build", "-", Path("rebuilt.zrm")}, dump.out);
     ASSERT_EQ(build.status, 0) << build.err;
-    EXPECT_EQ(Read("rebuilt.zrm"), bytes) << name;
+    EXPECT_EQ(testing_support::Dump(Read("rebuilt.zrm")), testing_support::Dump(bytes))
+        << name << "\n"
+        << dump.out;
   }
+}
+
+TEST_F(ZrmtoolTest, DumpWritesEveryNaNByItsBits) {
+  const ProcessResult dump = Tool({"dump", Write("doubles.zrm", OddDoublesMapFile())});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_NE(
+      dump.out.find(R"("scaleX": "NaN:0x7ff8dead0000beef", "scaleY": "NaN:0xfff8000000000000")"),
+      std::string::npos)
+      << dump.out;
+  EXPECT_NE(dump.out.find(R"("velocityX": "NaN:0x7ff0000000000001", )"
+                          R"("velocityY": "NaN:0xfff4000000000000", )"
+                          R"("positionX": "NaN", "positionY": "NaN:0xffffffffffffffff")"),
+            std::string::npos)
+      << dump.out;
 }
 
 TEST_F(ZrmtoolTest, DumpShowsTheMapAsReadWithRenumberedIds) {
@@ -78,6 +136,21 @@ TEST_F(ZrmtoolTest, DumpShowsTheMapAsReadWithRenumberedIds) {
       "  \"axes\": {\"originX\": 0, \"originY\": 401, \"scaleX\": 1.0, \"scaleY\": -1.0},\n"
       "  \"objects\": [\n"
       "    {\"class\": \"TZRWall\", \"id\": 1, \"x\": 2, \"y\": 3, \"sides\": 5, \"parts\": []}\n"
+      "  ]\n"
+      "}\n");
+}
+
+TEST_F(ZrmtoolTest, DumpOfARecordWithoutAxesSaysSo) {
+  const ProcessResult dump = Tool({"dump", Write("v1.zrm", testing_support::Version1MapFile())});
+  EXPECT_EQ(dump.status, 0);
+  EXPECT_EQ(
+      dump.out,
+      "{\n"
+      "  \"version\": 1, \"id\": 0, \"nextId\": 1,\n"
+      "  \"maxX\": 40, \"maxY\": 40, \"locationSize\": 1,\n"
+      "  \"axes\": null,\n"
+      "  \"objects\": [\n"
+      "    {\"class\": \"TZRWall\", \"id\": 0, \"x\": 2, \"y\": 3, \"sides\": 5, \"parts\": []}\n"
       "  ]\n"
       "}\n");
 }
@@ -136,8 +209,10 @@ TEST_F(ZrmtoolTest, BuildRefusesBadDescriptionsNamingThePathAndKeepsTheOldFile) 
       {head + R"({"class": "TZRWall", "x": 1, "y": 1, "sides": 1, "parts": [], "color": 3}]})",
        "$.objects[0].color: unknown field"},
       {R"({"maxX": 40, "maxY": 40, "locationSize": 30, "axes": null, "objects": []})",
-       "$.axes: a map needs an axes system to be written"},
-      {"{\"maxX\": 40,", "JSON line 1, column 13: expected a member name"},
+       "$.locationSize: must be 1 for a map without axes (its record holds no location size)"},
+      {"{\"maxX\": 40,",
+       "JSON line 1, column 13: syntax error while parsing object key - "
+       "unexpected end of input; expected string literal"},
   };
   for (const auto& c : cases) {
     Write("out.zrm", old);
@@ -206,6 +281,68 @@ TEST_F(ZrmtoolTest, ValidateSaysOkOrWhyForEachFile) {
   EXPECT_EQ(Tool({"validate", Path("good.zrm")}).status, 0);
   EXPECT_EQ(Tool({"validate", Path("version_1.zrm")}).status, 0);
   EXPECT_EQ(Tool({"validate", Path("zero_scale_x.zrm")}).status, 1);
+}
+
+// A map whose first object names the class `tag`.
+Bytes MapWithTag(const std::string& tag) {
+  Bytes bytes =
+      testing_support::Hex("06 00 00 00 'TZRMap' 04 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00");
+  const auto length = static_cast<std::uint32_t>(tag.size());
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
+  bytes.insert(bytes.end(), tag.begin(), tag.end());
+  return bytes;
+}
+
+// Nothing from a file or the command line reaches the terminal raw: a tag or
+// a file name cannot add a line, set the title or clear the screen.
+TEST_F(ZrmtoolTest, TextFromFilesAndArgumentsIsShownEscaped) {
+  const std::string evil = Write("evil.zrm", MapWithTag("X\nbackup.zrm: ok\n"));
+  const std::string title = Write("title.zrm", MapWithTag("\x1b]0;owned\x07\x1b[2J\xff"));
+  const std::string named = Write("a\nb.zrm: ok\n\x1b[2J", testing_support::OneWallMapFile());
+  const ProcessResult validate = Tool({"validate", evil, title, named});
+  EXPECT_EQ(validate.status, 1);
+  EXPECT_EQ(validate.out,
+            evil + ": Class X\\nbackup.zrm: ok\\n not found (reading stopped at byte 47 of 47)\n" +
+                title +
+                ": Class \\x1b]0;owned\\x07\\x1b[2J\\xff not found (reading stopped at byte 45 of "
+                "45)\n" +
+                Path("a\\nb.zrm: ok\\n\\x1b[2J") + ": ok\n");
+  const std::regex forged(": ok$", std::regex::multiline);
+  std::string lines = validate.out;
+  lines.erase(lines.rfind(": ok\n"));
+  EXPECT_FALSE(std::regex_search(lines, forged)) << validate.out;
+
+  const ProcessResult info = Tool({"info", named, evil});
+  EXPECT_EQ(info.out.substr(0, info.out.find('\n')), Path("a\\nb.zrm: ok\\n\\x1b[2J") + ":");
+  EXPECT_EQ(info.err, "zrmtool: " + evil +
+                          ": Class X\\nbackup.zrm: ok\\n not found (reading stopped at byte 47 "
+                          "of 47)\n");
+  const ProcessResult dump = Tool({"dump", Path("gone\n\x1b[2J.zrm")});
+  EXPECT_EQ(dump.err, "zrmtool: " + Path("gone\\n\\x1b[2J.zrm") + ": Cannot open file \"" +
+                          Path("gone\\n\\x1b[2J.zrm") + "\". No such file or directory\n");
+  const std::string unknown = Tool({"frob\x1b[2J"}).err;
+  EXPECT_EQ(unknown.substr(0, unknown.find('\n')), "zrmtool: unknown command \"frob\\x1b[2J\"");
+}
+
+// Output that could not be written is a failure, not a success with a cut file.
+TEST_F(ZrmtoolTest, OutputThatCannotBeWrittenFails) {
+  const std::string map = Write("wall.zrm", testing_support::OneWallMapFile());
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"dump", map},
+                                                    {"info", map},
+                                                    {"validate", map},
+                                                    {"build", "-", "-"},
+                                                    {"dump", "--help"}}) {
+    std::vector<std::string> shell{"-c", "exec \"$0\" \"$@\" > /dev/full", ZRMTOOL};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    const ProcessResult result = testing_support::RunProcess(
+        "/bin/sh", shell,
+        arguments[0] == "build" ? R"({"maxX": 1, "maxY": 1, "locationSize": 1, "axes": null,
+                                      "objects": []})"
+                                : "");
+    EXPECT_EQ(result.status, 1) << arguments[0];
+    EXPECT_NE(result.err.find("Cannot write standard output"), std::string::npos)
+        << arguments[0] << ": " << result.err;
+  }
 }
 
 TEST_F(ZrmtoolTest, InfoCountsObjectsPerClass) {

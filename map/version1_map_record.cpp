@@ -1,0 +1,18 @@
+#include "map/version1_map_record.h"
+
+#include "model/string_atom.h"
+#include "platform/numbers.h"
+#include "platform/stream_atoms.h"
+
+void SerializeVersion1(const TZRMap& map, platform::Stream& stream) {
+  WriteString(map.ClassName(), stream);
+  platform::WriteInt32(stream, 1);
+  platform::WriteInt32(stream, platform::WrapSub(map.Count(), 1));
+  for (std::int32_t i = 0; i < map.Count(); ++i) {
+    const TZRLocationObject& child = *map.GetItem(i);
+    WriteString(child.ClassName(), stream);
+    child.Serialize(stream);
+  }
+  platform::WriteInt32(stream, map.MaxX());
+  platform::WriteInt32(stream, map.MaxY());
+}
