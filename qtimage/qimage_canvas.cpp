@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
-#include <cstdlib>
+
+#include "qtimage/line_walk.h"
 
 namespace qtimage {
 namespace {
@@ -15,11 +16,6 @@ constexpr QRgb kBrushColour = 0xffffffff;
 
 QImageCanvas::QImageCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
   image_.fill(kBrushColour);
-}
-
-void QImageCanvas::Plot(int x, int y, QRgb colour) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour;
 }
 
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
@@ -38,35 +34,14 @@ void QImageCanvas::MoveTo(int x, int y) {
   pen_y_ = y;
 }
 
-// Bresenham's walk from the current point; the end point is left for the
-// next line to start from, as a desktop canvas does.
+// Bresenham's walk from the current point; the end pixel is left for the
+// next line to start from, as a desktop canvas does. Only the steps inside
+// the image are walked, so a line costs what it paints.
 void QImageCanvas::LineTo(int x, int y) {
-  // A line wholly beside the image paints nothing; skipping it saves a long
-  // walk for objects far outside the visible part of the map.
-  if (std::max(pen_x_, x) < 0 || std::min(pen_x_, x) >= image_.width() || std::max(pen_y_, y) < 0 ||
-      std::min(pen_y_, y) >= image_.height()) {
-    MoveTo(x, y);
-    return;
-  }
-  const long long dx = std::llabs(static_cast<long long>(x) - pen_x_);
-  const long long dy = -std::llabs(static_cast<long long>(y) - pen_y_);
-  const int step_x = pen_x_ < x ? 1 : -1;
-  const int step_y = pen_y_ < y ? 1 : -1;
-  long long error = dx + dy;
-  int cx = pen_x_;
-  int cy = pen_y_;
-  while (cx != x || cy != y) {
-    Plot(cx, cy, kPenColour);
-    const long long twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      cx += step_x;
-    }
-    if (twice <= dx) {
-      error += dx;
-      cy += step_y;
-    }
-  }
+  const PixelBox inside{0, 0, image_.width() - 1, image_.height() - 1};
+  WalkLine(pen_x_, pen_y_, x, y, inside, [this](int column, int row) {
+    reinterpret_cast<QRgb*>(image_.scanLine(row))[column] = kPenColour;
+  });
   MoveTo(x, y);
 }
 
