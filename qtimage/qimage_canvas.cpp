@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cstdint>
 
+#include "qtimage/large_ellipse.h"
 #include "qtimage/line_walk.h"
 
 namespace qtimage {
@@ -11,6 +13,10 @@ namespace {
 
 constexpr QRgb kPenColour = 0xff000000;
 constexpr QRgb kBrushColour = 0xffffffff;
+
+// Wider or taller than the largest picture zrmtool paints: QPainter's walk
+// along the whole outline, which costs its length, would outweigh the pixels.
+constexpr std::int64_t kLargeEllipse = 8192;
 
 }  // namespace
 
@@ -23,9 +29,10 @@ void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
   const int y1 = std::max(top, 0);
   const int x2 = std::min(right, image_.width());
   const int y2 = std::min(bottom, image_.height());
+  if (x1 >= x2) return;
   for (int y = y1; y < y2; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(row + x1, row + std::max(x1, x2), kBrushColour);
+    std::fill(row + x1, row + x2, kBrushColour);
   }
 }
 
@@ -46,15 +53,28 @@ void QImageCanvas::LineTo(int x, int y) {
 }
 
 void QImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const QRect bounds = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                             QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-  if (bounds.isEmpty()) return;
+  const EllipseBox box{std::min(x1, x2), std::min(y1, y2), std::int64_t{std::max(x1, x2)} - 1,
+                       std::int64_t{std::max(y1, y2)} - 1};
+  if (box.right < box.left || box.bottom < box.top) return;
+  if (box.right - box.left >= kLargeEllipse || box.bottom - box.top >= kLargeEllipse) {
+    PaintLargeEllipse(image_, box, kPenColour, kBrushColour);
+    return;
+  }
+  // QPainter paints a flat ellipse up to a tenth of its width beside its box:
+  // only one a whole width beside the image is sure to miss it.
+  const std::int64_t stray = box.right - box.left + 1;
+  if (box.bottom < 0 || box.top >= image_.height() || box.right + stray < 0 ||
+      box.left - stray >= image_.width()) {
+    return;
+  }
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(QColor::fromRgb(kPenColour), 1));
   painter.setBrush(QColor::fromRgb(kBrushColour));
   // A one-pixel pen outlines a QRect one pixel beyond its right and bottom.
-  painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+  painter.drawEllipse(
+      QRect(QPoint(static_cast<int>(box.left), static_cast<int>(box.top)),
+            QPoint(static_cast<int>(box.right - 1), static_cast<int>(box.bottom - 1))));
 }
 
 }  // namespace qtimage

@@ -162,6 +162,30 @@ TEST(QImageCanvas, FillRectBeyondTheImageIsClipped) {
   EXPECT_TRUE(BlackPixels(canvas.Picture()).empty());
 }
 
+// Rectangles from the ends of the int range, turned inside out or beside the
+// image, fill only what lies on it.
+TEST(QImageCanvas, FillRectAtTheEndsOfTheIntRangeFillsOnlyTheImage) {
+  struct Case {
+    int left, top, right, bottom;
+    Pixels white;
+  };
+  Pixels everything;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) everything.insert({x, y});
+  }
+  const Pixels bottom_row = {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}};
+  for (const Case& rect :
+       {Case{kMin, kMin, kMax, kMax, everything}, Case{kMax, kMax, kMin, kMin, {}},
+        Case{9, 0, kMax, 8, {}}, Case{kMin, 0, 0, 8, {}}, Case{kMin, 7, kMax, kMax, bottom_row},
+        Case{kMax, kMax, kMax, kMax, {}}}) {
+    qtimage::QImageCanvas canvas(8, 8);
+    Blacken(canvas);
+    canvas.FillRect(rect.left, rect.top, rect.right, rect.bottom);
+    EXPECT_EQ(WhitePixels(canvas.Picture()), rect.white)
+        << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom;
+  }
+}
+
 // Inscribed in (1, 1)-(9, 9): the outline reaches columns and rows 1 and 8,
 // never 9.
 TEST(QImageCanvas, EllipseOutlineIsInscribedWithRightAndBottomOutside) {
