@@ -20,9 +20,12 @@ class EllipseRows {
   // ellipse does not reach.
   std::int64_t OuterLeft(std::int64_t y) const {
     if (y < box_.top || y > box_.bottom) return box_.right + 1;
+    const std::int64_t from_middle = 2 * y - box_.top - box_.bottom;
+    // The rows the middle line touches reach the box's edges, however flat
+    // the ellipse.
+    if (from_middle >= -1 && from_middle <= 1) return box_.left;
     const std::int64_t across = box_.right + 1 - box_.left;
     const std::int64_t tall = box_.bottom + 1 - box_.top;
-    const std::int64_t from_middle = 2 * y - box_.top - box_.bottom;
     const long double half_width =
         across / (2.0L * tall) *
         std::sqrt(static_cast<long double>(Wide{tall - from_middle} * (tall + from_middle)));

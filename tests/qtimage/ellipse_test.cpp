@@ -175,6 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"FlatAcrossTheWholeRange", kMin, 2, kMax, 6, Rows({2, 5}), Rows({3, 4})},
         ExtremeCase{"TallAcrossTheWholeRange", 2, kMin, 6, kMax, Columns({2, 5}), Columns({3, 4})},
         ExtremeCase{"WhollyAboveAndLeftOfTheImage", kMin, kMin, -1, -1, {}, {}},
+        // Four million pixels wide and four high: its two middle rows reach
+        // out to its right end, where the rows above and below stopped
+        // seven hundred thousand pixels short.
+        ExtremeCase{"TipOfAFlatEllipse",
+                    -4194272,
+                    2,
+                    4,
+                    6,
+                    {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}},
+                    {}},
         // A circle two billion pixels wide meets the image at its equator:
         // its left edge is the image's first column.
         ExtremeCase{"EdgeOfAHugeCircle", 0, -999999996, 2000000000, 1000000004, Columns({0}),
