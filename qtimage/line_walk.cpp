@@ -50,7 +50,7 @@ LineRun ClipLine(int x0, int y0, int x1, int y1, const PixelBox& box) {
 
   Wide first = std::max<std::int64_t>(0, major_inside.low);
   Wide last = std::min(major - 1, major_inside.high);
-  if (minor_inside.high < 0 || minor_inside.low > minor) return run;
+  if (first > last || minor_inside.high < 0 || minor_inside.low > minor) return run;
   if (minor_inside.low > 0) first = std::max(first, FirstStepAt(minor_inside.low, major, minor));
   if (minor_inside.high < minor) {
     last = std::min(last, FirstStepAt(minor_inside.high + 1, major, minor) - 1);
