@@ -28,8 +28,6 @@ class QImageCanvas : public platform::Image, public platform::Canvas {
   const QImage& Picture() const { return image_; }
 
  private:
-  void Plot(int x, int y, QRgb colour);
-
   QImage image_;
   int pen_x_ = 0;
   int pen_y_ = 0;

@@ -464,4 +464,20 @@ TEST_F(ZrmtoolTest, RenderRefusesToPaintOverItsOwnMap) {
   }
 }
 
+// Four billion steps of line in 167 bytes: painting walks only the pixels
+// that show, down the image's first column above row 200.
+TEST_F(ZrmtoolTest, RenderPaintsAWallAsLongAsTheIntRangeWhereItShows) {
+  const ProcessResult render =
+      Tool({"render", Write("huge.zrm", testing_support::HugeWallMapFile()), Path("huge.png")});
+  ASSERT_EQ(render.status, 0) << render.err;
+  const QImage picture(QString::fromStdString(Path("huge.png")));
+  ASSERT_EQ(picture.size(), QSize(841, 401));
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb expected = x == 0 && y < 200 ? 0xff000000 : 0xffffffff;
+      ASSERT_EQ(picture.pixel(x, y), expected) << "pixel " << x << ", " << y;
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,17 @@
+// A whole map file painted on the QImage canvas: no record may make painting
+// slow, overflow or touch memory beside the image.
+#include "fuzz/fuzz_input.h"
+#include "map/map_file.h"
+#include "qtimage/qimage_canvas.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return FuzzOne(data, size, [](platform::Stream& stream) {
+    auto map = ReadMap(stream);
+    qtimage::QImageCanvas image(64, 48);
+    try {
+      map->SetImage(&image);  // paints the whole map
+    } catch (const platform::Error&) {
+    }
+    map->SetImage(nullptr);
+  });
+}
