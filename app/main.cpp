@@ -37,10 +37,7 @@ int main(int argc, char* argv[]) {
     const QStringList files = parser.positionalArguments();
     // Once the window is on the screen, so questions and errors open over it.
     QTimer::singleShot(0, &window, [&window, files] {
-      editor::Guarded(&window, [&] {
-        window.OfferRecovery();
-        if (!files.isEmpty()) window.OpenFile(files.front());
-      });
+      editor::Guarded(&window, [&] { window.StartWith(files); });
     });
     return QApplication::exec();
   } catch (...) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/dialogs.h"
+#include "platform/printable_text.h"
 
 namespace editor {
 
@@ -24,7 +25,9 @@ void HandleException(QWidget* context) noexcept {
   }
   try {
     QWidget* parent = context != nullptr ? context->window() : QApplication::activeWindow();
-    CurrentDialogs().Error(parent, QString::fromStdString(message));
+    // Messages quote names and paths from files; a box shows them escaped
+    // and of a sane length.
+    CurrentDialogs().Error(parent, QString::fromStdString(platform::PrintableMessage(message)));
   } catch (...) {
     // Nothing is left to show the message with.
     std::fprintf(stderr, "%s\n", message.c_str());

@@ -197,6 +197,11 @@ void TfrmZorvanMapEditor::SaveMap(const QString& file_name) {
   if (result.WrittenInPlace()) editor::CurrentDialogs().Warning(this, editor::InPlaceText(result));
 }
 
+void TfrmZorvanMapEditor::StartWith(const QStringList& files) {
+  OfferRecovery();
+  if (!files.isEmpty()) OpenFile(files.front());
+}
+
 void TfrmZorvanMapEditor::OfferRecovery() {
   if (!recovery_.Exists()) return;
   const editor::Reply reply = editor::CurrentDialogs().Confirm(

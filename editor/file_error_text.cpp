@@ -85,7 +85,8 @@ QString InPlaceText(const platform::SaveResult& result) {
     case platform::InPlaceReason::kNone:
       return QString();
     case platform::InPlaceReason::kHardLinks:
-      why = QStringLiteral("у файла есть другие имена (жёсткие ссылки), которые новый файл отделил бы");
+      why = QStringLiteral(
+          "у файла есть другие имена (жёсткие ссылки), которые новый файл отделил бы");
       break;
     case platform::InPlaceReason::kNoTemporary:
       why = QStringLiteral("в его папке нельзя создать временный файл");

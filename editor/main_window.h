@@ -97,6 +97,10 @@ class TfrmZorvanMapEditor : public QMainWindow {
   // Asks about unsaved changes and saves them when the user wants that;
   // answers whether the caller may go on (false: Cancel, or a failed save).
   bool MaybeSave();
+  // What the program does once the window is on the screen: offers the map a
+  // crash left behind, then opens the first of the files named on the command
+  // line.
+  void StartWith(const QStringList& files);
   // Offers the map a crash left behind, if there is one.
   void OfferRecovery();
   // Writes the map for recovery after a crash, when it has unsaved changes.

@@ -33,12 +33,12 @@ void MapDocument::MarkModified() {
 
 platform::SaveResult MapDocument::Save(const QString& file_path, LongTask& task) {
   std::int64_t written = 0;
-  platform::SaveResult result = platform::WriteFileAtomically(QFile::encodeName(file_path).toStdString(),
-                                [&](platform::Stream& stream) {
-                                  WatchedStream watched(stream, task, file_size_);
-                                  map_->Serialize(watched);
-                                  written = watched.Position();
-                                });
+  platform::SaveResult result = platform::WriteFileAtomically(
+      QFile::encodeName(file_path).toStdString(), [&](platform::Stream& stream) {
+        WatchedStream watched(stream, task, file_size_);
+        map_->Serialize(watched);
+        written = watched.Position();
+      });
   file_size_ = written;
   file_path_ = file_path;
   undo_stack_.setClean();

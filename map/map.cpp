@@ -28,6 +28,11 @@ void TZRMap::SetMaxY(std::int32_t row) {
   max_y_ = row;
 }
 
+void TZRMap::RestoreLimits(std::int32_t max_x, std::int32_t max_y) {
+  max_x_ = max_x;
+  max_y_ = max_y;
+}
+
 bool TZRMap::HasObjectsBeyondX(std::int32_t column) const {
   for (std::int32_t i = 0; i < Count(); ++i) {
     if (GetItem(i)->X() > column) return true;

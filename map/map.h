@@ -29,6 +29,9 @@ class TZRMap : public TZRContainer {
   // Refused, with MaxX unchanged, when an object stands beyond the column.
   void SetMaxX(std::int32_t column);
   void SetMaxY(std::int32_t row);
+  // Puts back limits the map had, as undoing an edit does: objects may stand
+  // beyond them, as they could then.
+  void RestoreLimits(std::int32_t max_x, std::int32_t max_y);
   bool HasObjectsBeyondX(std::int32_t column) const;
   bool HasObjectsBeyondY(std::int32_t row) const;
   // These repaint when the value changes.

@@ -23,12 +23,10 @@ void MapOptionsCommand::redo() {
   done_ = true;
 }
 
-// The history runs in order, so the limits held when the step was made and
-// the setters accept them again.
+// The limits go back as they were, also where objects stood beyond them.
 void MapOptionsCommand::Apply(const MapOptions& options) {
+  map_.RestoreLimits(options.max_x, options.max_y);
   map_.SetLocationSize(options.location_size);
-  map_.SetMaxX(options.max_x);
-  map_.SetMaxY(options.max_y);
 }
 
 }  // namespace editor

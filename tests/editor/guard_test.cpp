@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ThrownCase{"StandardException",
                                [] { throw std::length_error("vector too long"); },
                                "vector too long"},
-                    ThrownCase{"AnythingElse", [] { throw 42; }, "Unknown exception"}),
+                    ThrownCase{"AnythingElse", [] { throw 42; }, "Unknown exception"},
+                    ThrownCase{"ControlBytesFromAFile",
+                               [] { throw ModelError("Class X\nok\x1b]0;t\x07 not found"); },
+                               "Class X\\nok\\x1b]0;t\\x07 not found"},
+                    ThrownCase{"HugeMessage", [] { throw ModelError(std::string(100000, 'a')); },
+                               std::string(4096, 'a') + "… (95904 more bytes)"}),
     [](const testing::TestParamInfo<ThrownCase>& info) { return info.param.name; });
 
 TEST(Guard, HandlerThatSucceedsShowsNothing) {

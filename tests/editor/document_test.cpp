@@ -1,0 +1,283 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QUndoStack>
+#include <string>
+#include <vector>
+
+#include "editor/image_control.h"
+#include "editor/long_task.h"
+#include "editor/recent_files.h"
+#include "editor/recovery.h"
+#include "map/map_file.h"
+#include "tests/editor/dialog_controls.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/process.h"
+
+namespace testing_support {
+namespace {
+
+using editor::Reply;
+using Shown = ScriptedDialogs::Shown;
+
+const TZRSides kLeftTop{sideLeft, sideTop};
+const std::string kCaption = "Редактор карты для Zorvan Library";
+const Shown kAddDialog{Shown::Window, "TfrmWallParametersAdd"};
+
+class DocumentTest : public EditorTest {
+ protected:
+  // Adds a wall at (2, 3) as a user does; one step.
+  void AddWall() {
+    script.Press("btnOk");
+    Choose("mnAddWall");
+    ClickLocation(2, 3);
+  }
+  std::string Title() const { return window->windowTitle().toStdString(); }
+};
+
+TEST_F(DocumentTest, TitleNamesTheFileAndMarksChanges) {
+  EXPECT_EQ(Title(), kCaption);
+  EXPECT_FALSE(window->isWindowModified());
+  AddWall();
+  EXPECT_EQ(Title(), "Без имени[*] — " + kCaption);
+  EXPECT_TRUE(window->isWindowModified());
+  window->SaveMap(PathOf("level.zrm"));
+  EXPECT_EQ(Title(), "level.zrm[*] — " + kCaption);
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_EQ(window->windowFilePath(), PathOf("level.zrm"));
+  window->Document().UndoStack().undo();
+  EXPECT_TRUE(window->isWindowModified());
+}
+
+// Once the map has a file, Save writes there without asking; Save As always
+// asks.
+TEST_F(DocumentTest, SaveWritesToTheMapsFileWithoutAQuestion) {
+  const QString level = PathOf("level.zrm");
+  WriteBytes(level, EmptyMapRecord(40, 40, 30, 0, 401));
+  script.ChooseFile(level);
+  Choose("mnOpen");
+  AddWall();
+  Choose("mnSave");
+  EXPECT_EQ(ReadBytes(level), Written(window->Map()));
+  EXPECT_FALSE(window->Document().IsModified());
+  script.ChooseFile(PathOf("copy"));
+  Choose("mnSaveAs");
+  EXPECT_EQ(ReadBytes(PathOf("copy.zrm")), Written(window->Map()));
+  EXPECT_EQ(window->Document().FilePath(), PathOf("copy.zrm"));
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{{Shown::OpenFile, "Файлы карт (*.zrm);;Все файлы (*)"},
+                                kAddDialog,
+                                {Shown::SaveFile, "Файлы карт (*.zrm);;Все файлы (*)", "zrm"}}));
+}
+
+TEST_F(DocumentTest, NewGivesTheStartUpMapWithoutHistory) {
+  AddWall();
+  Scroll("ScrollBarHor", 40);
+  window->Map().SetLocationSize(20);
+  script.AnswerSave(editor::SaveReply::Discard);
+  Choose("mnNew");
+  TfrmZorvanMapEditor fresh(QuietClock());
+  EXPECT_EQ(Written(window->Map()), Written(fresh.Map()));
+  EXPECT_EQ(Text("lbCoord"), "0, 401");
+  EXPECT_FALSE(window->Document().UndoStack().canUndo());
+  EXPECT_EQ(Title(), kCaption);
+}
+
+// The list keeps the last ten, newest first; a missing file leaves it with a
+// word.
+TEST_F(DocumentTest, RecentFilesKeepTheLastTenAndDropMissingOnes) {
+  for (int i = 1; i <= 12; ++i) {
+    const QString file = PathOf(("map" + std::to_string(i) + ".zrm").c_str());
+    WriteBytes(file, EmptyMapRecord(i, 40, 30, 0, 401));
+    window->LoadMap(file);
+  }
+  QStringList files = editor::RecentFiles().Files();
+  ASSERT_EQ(files.size(), 10);
+  EXPECT_EQ(files.front(), PathOf("map12.zrm"));
+  EXPECT_EQ(files.back(), PathOf("map3.zrm"));
+
+  QFile::remove(PathOf("map5.zrm"));
+  QMenu& recent = Find<QMenu>("mnRecent");
+  emit recent.aboutToShow();
+  Find<QAction>("mnRecent8").trigger();
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{
+                {Shown::Warning, "Файл «" + PathOf("map5.zrm").toStdString() +
+                                     "» не найден. Он убран из списка недавних файлов."}}));
+  files = editor::RecentFiles().Files();
+  EXPECT_EQ(files.size(), 9);
+  EXPECT_FALSE(files.contains(PathOf("map5.zrm")));
+  Find<QAction>("mnRecent2").trigger();
+  EXPECT_EQ(window->Map().MaxX(), 11);
+  EXPECT_EQ(editor::RecentFiles().Files().front(), PathOf("map11.zrm"));
+}
+
+// The command line's file opens once the window is on the screen.
+TEST_F(DocumentTest, CommandLineFileOpensAtStartUp) {
+  const QString level = PathOf("level.zrm");
+  WriteBytes(level, EmptyMapRecord(12, 13, 30, 0, 401));
+  window->StartWith({level});
+  EXPECT_EQ(window->Map().MaxX(), 12);
+  EXPECT_EQ(window->Document().FilePath(), level);
+  EXPECT_TRUE(script.Record().empty());
+}
+
+TEST(EditorProgram, AnswersHelpAndVersionAsCommandLineProgramsDo) {
+  const ProcessResult version = RunProcess(EDITOR_PROGRAM, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zorvan-map-editor 1.0.2\n");
+  const ProcessResult help = RunProcess(EDITOR_PROGRAM, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("[FILE]"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+}
+
+// A crash between two saves: the copy written for recovery is offered at the
+// next start and comes back as the changed map of its file.
+TEST_F(DocumentTest, MapLeftByACrashIsOfferedAtTheNextStart) {
+  const QString level = PathOf("level.zrm");
+  window->SaveMap(level);
+  AddWall();
+  const Bytes changed = Written(window->Map());
+  window->WriteRecovery();
+  ASSERT_TRUE(editor::Recovery().Exists());
+  window.reset();  // the program dies without closing its window
+
+  window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
+  script.Answer(Reply::Yes);
+  window->StartWith({});
+  // As a file does, the copy numbers the objects anew when it is read.
+  const Bytes recovered = Written(window->Map());
+  EXPECT_EQ(recovered, Written(*ReadMapBytes(changed)));
+  EXPECT_TRUE(window->Document().IsModified());
+  EXPECT_EQ(window->Document().FilePath(), level);
+  EXPECT_EQ(script.Record().back(),
+            (Shown{Shown::Confirm,
+                   "Редактор был закрыт, не сохранив изменения в карте. Восстановить несохранённую "
+                   "карту?"}));
+
+  script.AnswerSave(editor::SaveReply::Save);
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(ReadBytes(level), recovered);
+  EXPECT_FALSE(editor::Recovery().Exists());
+}
+
+TEST_F(DocumentTest, DeclinedRecoveryIsRemovedAndAnUnchangedMapLeavesNone) {
+  window->WriteRecovery();
+  EXPECT_FALSE(editor::Recovery().Exists());
+  AddWall();
+  window->WriteRecovery();
+  window.reset();
+  window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
+  script.Answer(Reply::No);
+  window->StartWith({});
+  EXPECT_FALSE(editor::Recovery().Exists());
+  EXPECT_EQ(window->Map().Count(), 0);
+}
+
+// Cancelling the progress window of a long opening keeps the open map.
+TEST_F(DocumentTest, CancelledOpeningKeepsTheOpenMap) {
+  TZRMap big;
+  TZRAxesSystem axes;
+  axes.SetScaleX(1.0);
+  axes.SetScaleY(-1.0);
+  big.SetAxesSystem(&axes);
+  for (int i = 0; i < 3000; ++i) big.Add(WallAt(i % 40, i / 40));
+  const QString path = PathOf("big.zrm");
+  WriteMapFile(big, path.toStdString());
+  AddWall();
+  const Bytes before = Written(window->Map());
+
+  editor::LongTask::SetDelay(0);
+  script.CancelProgress();
+  window->LoadMap(path);
+  editor::LongTask::SetDelay(500);
+
+  EXPECT_EQ(Written(window->Map()), before);
+  EXPECT_EQ(script.Record().back(), (Shown{Shown::Progress, "Открытие карты…"}));
+}
+
+void Press(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
+}
+
+TEST_F(DocumentTest, EscapeLeavesAnyMode) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  for (const char* command : {"mnAddWall", "mnDeleteObject", "mnEdit"}) {
+    Choose(command);
+    Press(*window, Qt::Key_Escape);
+    EXPECT_EQ(window->Mode(), TEditorMode::emSelect) << command;
+    EXPECT_EQ(Text("lbMode"), "Выбор действия") << command;
+  }
+}
+
+// Shift+click repeats the command at another location and stays in its mode.
+TEST_F(DocumentTest, ShiftClickKeepsTheMode) {
+  Place(window->Map(),
+        {PlacedWall(1, 1, kLeftTop), PlacedWall(2, 2, kLeftTop), PlacedWall(3, 3, kLeftTop)});
+  Choose("mnDeleteObject");
+  const TZRMap& map = window->Map();
+  for (const int at : {1, 3}) {
+    const double middle = (at + 0.5) * map.LocationSize();
+    const QPointF pixel(map.AxesSystem()->MapToScreenX(middle),
+                        map.AxesSystem()->MapToScreenY(middle));
+    QWidget& image = Find<QWidget>("imMap");
+    QTest::mouseClick(&image, Qt::LeftButton, Qt::ShiftModifier, pixel.toPoint());
+    EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+  }
+  EXPECT_EQ(PlacedOn(map), (std::vector<Placed>{PlacedWall(2, 2, kLeftTop)}));
+  EXPECT_EQ(window->Document().UndoStack().count(), 2);
+  ClickLocation(2, 2);
+  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+}
+
+// The arrows move a location cursor, Up one row up the map; Enter acts on
+// its location as a click would.
+TEST_F(DocumentTest, KeyboardCursorActsLikeAClick) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  auto& image = Find<editor::ImageControl>("imMap");
+  image.setFocus();
+  for (int key :
+       {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left}) {
+    Press(image, key);
+  }
+  EXPECT_EQ(window->KeyboardCursor(), (editor::Location{2, 2}));
+  EXPECT_EQ(image.Outline(), QRect(QPoint(60, 311), QPoint(90, 341)));
+
+  editor::Location shown{-1, -1};
+  script.Close([&](QDialog& dialog) {
+    shown = {FindIn<QSpinBox>(dialog, "spX").value(), FindIn<QSpinBox>(dialog, "spY").value()};
+  });
+  Choose("mnAddWall");
+  Press(image, Qt::Key_Return);
+  EXPECT_EQ(shown, (editor::Location{2, 2}));
+  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+}
+
+TEST_F(DocumentTest, MenusOfferTheStandardKeys) {
+  const std::vector<std::pair<const char*, QKeySequence>> keys{
+      {"mnNew", QKeySequence::New},
+      {"mnOpen", QKeySequence::Open},
+      {"mnSave", QKeySequence::Save},
+      {"mnSaveAs", QKeySequence("Ctrl+Shift+S")},
+      {"mnExit", QKeySequence("Ctrl+Q")},
+      {"mnUndo", QKeySequence::Undo},
+      {"mnRedo", QKeySequence("Ctrl+Shift+Z")},
+      {"mnAddWall", QKeySequence("W")},
+      {"mnDeleteObject", QKeySequence::Delete},
+      {"mnEdit", QKeySequence("E")}};
+  for (const auto& [item, key] : keys) {
+    EXPECT_TRUE(Find<QAction>(item).shortcuts().contains(key)) << item;
+  }
+  EXPECT_TRUE(Find<QAction>("mnRedo").shortcuts().contains(QKeySequence("Ctrl+Y")));
+}
+
+}  // namespace
+}  // namespace testing_support
