@@ -12,6 +12,7 @@
 #include "editor/objects_list.h"
 #include "editor/wall_copies.h"
 #include "platform/numbers.h"
+#include "walls/wall.h"
 
 // The location is worked out before the mode is looked at, so a location
 // size of 0 fails in every mode.
@@ -78,6 +79,7 @@ void TfrmZorvanMapEditor::AddAt(std::int32_t x, std::int32_t y) {
   const std::int32_t next_id_before = map.NextId();
   const TZRLocationObject& added = map.Add(std::move(object));
   if (name.toUpper() == QLatin1String("TZRWALL")) {
+    last_add_sides_ = ObjectAs<TZRWall>(added).Sides();
     editor::AddWallCopies(map, entry, added, x, y);
   }
   document_->UndoStack().push(new editor::AddObjectsCommand(
@@ -128,22 +130,5 @@ void TfrmZorvanMapEditor::MoveKeyboardCursor(int dx, int dy) {
   const int row_step = axes_system_->ScaleY() < 0 ? -dy : dy;
   keyboard_cursor_ = {platform::WrapAdd(keyboard_cursor_.x, column_step),
                       platform::WrapAdd(keyboard_cursor_.y, row_step)};
-  ShowKeyboardCursor();
-}
-
-// The outline goes round the cursor's location as the axes show it now.
-void TfrmZorvanMapEditor::ShowKeyboardCursor() {
-  const TZRMap& map = Map();
-  const double size = map.LocationSize();
-  try {
-    const int left = axes_system_->MapToScreenX(keyboard_cursor_.x * size);
-    const int right = axes_system_->MapToScreenX((keyboard_cursor_.x + 1.0) * size);
-    const int bottom = axes_system_->MapToScreenY(keyboard_cursor_.y * size);
-    const int top = axes_system_->MapToScreenY((keyboard_cursor_.y + 1.0) * size);
-    imMap_->ShowOutline(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                              QPoint(std::max(left, right), std::max(top, bottom))));
-  } catch (const platform::Error&) {
-    // Axes that cannot place the location show no outline.
-    imMap_->ShowOutline(QRect());
-  }
+  ShowLayers();
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include "editor/named.h"
 #include "editor/reminder_window.h"
 #include "editor/scroll_origin.h"
+#include "editor/settings.h"
 #include "editor/site.h"
 #include "editor/wall_parameters.h"
 #include "editor/wall_parameters_add.h"
@@ -106,21 +108,65 @@ void TfrmZorvanMapEditor::CreateControls() {
   layout->addWidget(imMap_, 1, 0);
   layout->addWidget(ScrollBarVert_, 1, 1);
   layout->addWidget(ScrollBarHor_, 2, 0);
-  layout->setColumnStretch(2, 1);
-  layout->setRowStretch(3, 1);
+  layout->setColumnStretch(0, 1);
+  layout->setRowStretch(1, 1);
   setCentralWidget(central);
+
+  QStatusBar* status = Named("StatusBar", statusBar());
+  lbStatusLocation_ = Named("lbStatusLocation", new QLabel);
+  lbStatusLocation_->setMinimumWidth(110);
+  lbStatusObjects_ = Named("lbStatusObjects", new QLabel);
+  lbStatusCount_ = Named("lbStatusCount", new QLabel);
+  lbStatusHint_ = Named("lbStatusHint", new QLabel);
+  status->addWidget(lbStatusLocation_);
+  status->addWidget(lbStatusObjects_, 1);
+  status->addPermanentWidget(lbStatusHint_);
+  status->addPermanentWidget(lbStatusCount_);
 
   connect(imMap_, &editor::ImageControl::MouseMoved, this,
           [this](int x, int y) { editor::Guarded(this, [&] { imMapMouseMove(x, y); }); });
+  connect(imMap_, &editor::ImageControl::MouseLeft, this, [this] {
+    editor::Guarded(this, [this] {
+      hover_.reset();
+      ShowLayers();
+      ShowStatus();
+    });
+  });
   connect(imMap_, &editor::ImageControl::Clicked, this,
           [this](int x, int y, Qt::KeyboardModifiers modifiers) {
             editor::Guarded(this, [&] {
               imMapMouseMove(x, y);
+              if (drag_served_) {
+                drag_served_ = false;
+                return;
+              }
               keep_mode_ = modifiers.testFlag(Qt::ShiftModifier);
               imMapClick();
               keep_mode_ = false;
             });
           });
+  connect(imMap_, &editor::ImageControl::Pressed, this,
+          [this](int x, int y, Qt::KeyboardModifiers modifiers) {
+            editor::Guarded(this, [&] {
+              keep_mode_ = modifiers.testFlag(Qt::ShiftModifier);
+              DragPressed(x, y);
+            });
+          });
+  connect(imMap_, &editor::ImageControl::Released, this, [this](int x, int y, bool) {
+    editor::Guarded(this, [&] {
+      DragReleased(x, y);
+      keep_mode_ = false;
+    });
+  });
+  connect(imMap_, &editor::ImageControl::Panned, this,
+          [this](int dx, int dy) { editor::Guarded(this, [&] { Pan(dx, dy); }); });
+  connect(imMap_, &editor::ImageControl::Wheel, this,
+          [this](double steps, Qt::KeyboardModifiers modifiers, int x, int y) {
+            editor::Guarded(this, [&] { WheelTurned(steps, modifiers, x, y); });
+          });
+  connect(imMap_, &editor::ImageControl::Resized, this, [this](int width, int height) {
+    editor::Guarded(this, [&] { ViewResized(width, height); });
+  });
   connect(imMap_, &editor::ImageControl::CursorKey, this,
           [this](int dx, int dy) { editor::Guarded(this, [&] { MoveKeyboardCursor(dx, dy); }); });
   connect(imMap_, &editor::ImageControl::Activated, this,
@@ -169,9 +215,25 @@ void TfrmZorvanMapEditor::CreateMenu() {
   mnEditMenu->addAction(undo);
   mnEditMenu->addAction(redo);
 
+  QMenu* mnView = Named("mnView", MainMenu->addMenu(QStringLiteral("&Вид")));
+  itGrid_ = bind(mnView->addAction(QStringLiteral("&Сетка")), "itGrid",
+                 &TfrmZorvanMapEditor::itGridClick, {QKeySequence(Qt::CTRL | Qt::Key_G)});
+  itGrid_->setCheckable(true);
+  itGrid_->setChecked(editor::OpenSettings()->value(QStringLiteral("view/grid"), true).toBool());
+  mnView->addSeparator();
+  bind(mnView->addAction(QStringLiteral("&Увеличить")), "itZoomIn",
+       &TfrmZorvanMapEditor::itZoomInClick,
+       QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
+  bind(mnView->addAction(QStringLiteral("У&меньшить")), "itZoomOut",
+       &TfrmZorvanMapEditor::itZoomOutClick, QKeySequence::keyBindings(QKeySequence::ZoomOut));
+  bind(mnView->addAction(QStringLiteral("&Исходный масштаб")), "itZoomReset",
+       &TfrmZorvanMapEditor::itZoomResetClick, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+
   QMenu* mnAddObject = Named("mnAddObject", MainMenu->addMenu(QStringLiteral("&Добавить объект")));
   bind(mnAddObject->addAction(QStringLiteral("&Стена")), "mnAddWall",
        &TfrmZorvanMapEditor::mnAddWallClick, {QKeySequence(Qt::Key_W)});
+  bind(mnAddObject->addAction(QStringLiteral("&Комната")), "mnAddRoom",
+       &TfrmZorvanMapEditor::mnAddRoomClick, {QKeySequence(Qt::Key_R)});
   bind(MainMenu->addAction(QStringLiteral("&Удалить объект")), "mnDeleteObject",
        &TfrmZorvanMapEditor::mnDeleteObjectClick, QKeySequence::keyBindings(QKeySequence::Delete));
   bind(MainMenu->addAction(QStringLiteral("&Редактировать объект")), "mnEdit",
@@ -185,8 +247,10 @@ void TfrmZorvanMapEditor::CreateMenu() {
   auto* leave = Named("actLeaveMode", new QAction(this));
   leave->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(leave, &QAction::triggered, this,
-          [this] { editor::Guarded(this, [this] { SetSelectMode(); }); });
+          [this] { editor::Guarded(this, [this] { LeaveModeOrDrag(); }); });
   addAction(leave);
+  ShowLayers();
+  ShowStatus();
 }
 
 void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock) {
@@ -198,8 +262,18 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   axes_system_ = std::make_unique<TZRAxesSystem>();
   current_struct_ = nullptr;
   document_ = std::make_unique<editor::MapDocument>(StartUpMap());
-  connect(document_.get(), &editor::MapDocument::StateChanged, this,
-          [this] { editor::Guarded(this, [this] { ShowTitle(); }); });
+  connect(document_.get(), &editor::MapDocument::StateChanged, this, [this] {
+    editor::Guarded(this, [this] {
+      ShowTitle();
+      imMap_->SetMap(&Map());
+    });
+  });
+  connect(&document_->UndoStack(), &QUndoStack::indexChanged, this, [this] {
+    editor::Guarded(this, [this] {
+      if (lbStatusCount_ != nullptr) ShowStatus();
+    });
+  });
+  imMap_->SetMap(&Map());
   lbMode_->setText(QStringLiteral("Выбор действия"));
   edit_register_ = std::make_unique<TZRMObjectsRegister>();
   wall_parameters_ = std::make_unique<TfrmWallParameters>(this);
@@ -219,10 +293,13 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
 std::unique_ptr<TZRMap> TfrmZorvanMapEditor::StartUpMap() {
   auto map = std::make_unique<TZRMap>();
   map->SetImage(imMap_);
+  // At a display scale above 1 the picture has more pixels than the window
+  // has points, each showing less of the map.
+  zoom_level_ = 0;
   axes_system_->SetOriginX(0);
   axes_system_->SetOriginY(imMap_->Height());
-  axes_system_->SetScaleX(1.0);
-  axes_system_->SetScaleY(-1.0);
+  axes_system_->SetScaleX(1.0 / imMap_->Scale());
+  axes_system_->SetScaleY(-1.0 / imMap_->Scale());
   map->SetAxesSystem(axes_system_.get());
   map->SetLocationSize(30);
   map->SetMaxX(40);
@@ -234,13 +311,20 @@ std::unique_ptr<TZRMap> TfrmZorvanMapEditor::StartUpMap() {
 // The axes system goes first; the map then frees its objects.
 void TfrmZorvanMapEditor::FormDestroy() {
   document_->disconnect(this);
+  document_->UndoStack().disconnect(this);
   axes_system_.reset();
   document_.reset();
 }
 
+// Besides storing the position, the view outlines the location there and
+// the status bar names it; a drag follows the pointer.
 void TfrmZorvanMapEditor::imMapMouseMove(int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
+  hover_ = LocationAt(x, y);
+  if (drag_ && hover_) drag_->to = *hover_;
+  ShowLayers();
+  if (lbStatusCount_ != nullptr) ShowStatus();
 }
 
 void TfrmZorvanMapEditor::mnAddWallClick() {
@@ -259,7 +343,7 @@ void TfrmZorvanMapEditor::ScrollBarHorChange() {
   axes_system_->SetOriginX(editor::HorizontalOrigin(Map(), ScrollBarHor_->value()));
   Map().Redraw();
   ShowOrigin();
-  ShowKeyboardCursor();
+  ShowLayers();
 }
 
 void TfrmZorvanMapEditor::ScrollBarVertChange() {
@@ -267,7 +351,7 @@ void TfrmZorvanMapEditor::ScrollBarVertChange() {
       Map(), ScrollBarVert_->maximum() - ScrollBarVert_->value(), imMap_->Height()));
   Map().Redraw();
   ShowOrigin();
-  ShowKeyboardCursor();
+  ShowLayers();
 }
 
 // Whatever the setters applied before one refused is one step too, so that
@@ -307,6 +391,10 @@ void TfrmZorvanMapEditor::SetMode(TEditorMode mode, const QString& text, Qt::Cur
   imMap_->setCursor(pointer);
   lbMode_->setText(text);
   mode_ = mode;
+  adds_room_ = false;
+  drag_.reset();
+  ShowLayers();
+  if (lbStatusCount_ != nullptr) ShowStatus();
 }
 
 void TfrmZorvanMapEditor::SetAddMode(TZRMRegisterStruct& entry) {

@@ -2,10 +2,15 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "editor/image_control.h"
 #include "editor/map_document.h"
 #include "editor/objects_register.h"
 #include "editor/recent_files.h"
@@ -16,15 +21,12 @@
 #include "map/axes_system.h"
 #include "map/map.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QScrollBar;
 class TfrmWallParameters;
 class TfrmWallParametersAdd;
-
-namespace editor {
-class ImageControl;
-}
 
 enum class TEditorMode : std::uint8_t { emAdd, emDelete, emSelect, emEdit };
 
@@ -56,10 +58,15 @@ class TfrmZorvanMapEditor : public QMainWindow {
   std::int32_t ProgramVersion() const { return program_version_; }
   // The location the keyboard acts on.
   editor::Location KeyboardCursor() const { return keyboard_cursor_; }
+  // The view's zoom: map pixels are shown 2^ZoomLevel() times larger.
+  int ZoomLevel() const { return zoom_level_; }
+  // Whether the next drag in add mode draws a room.
+  bool AddsRooms() const { return adds_room_; }
 
   void imMapMouseMove(int x, int y);
   void imMapClick();
   void mnAddWallClick();
+  void mnAddRoomClick();
   void mnDeleteObjectClick();
   void mnEditClick();
   void mnNewClick();
@@ -71,6 +78,15 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void ScrollBarVertChange();
   void itMapOptionsClick();
   void itAboutClick();
+  void itGridClick();
+  void itZoomInClick();
+  void itZoomOutClick();
+  void itZoomResetClick();
+  // Zoom by `steps` levels (clamped to 1/8..8) keeping the map point under
+  // picture pixel (x, y) where it is.
+  void ZoomAround(int steps, int x, int y);
+  // Leaves a drag if one is going on, else the mode.
+  void LeaveModeOrDrag();
 
   // Each sets the pointer over the map image, the mode label and the mode.
   void SetAddMode(TZRMRegisterStruct& entry);
@@ -126,7 +142,28 @@ class TfrmZorvanMapEditor : public QMainWindow {
   // Ends an action: select mode, unless the action was asked to keep its mode.
   void EndAction();
   void MoveKeyboardCursor(int dx, int dy);
-  void ShowKeyboardCursor();
+  // The view: the layers around the map's picture and the status bar.
+  void ShowLayers();
+  void ShowStatus();
+  std::optional<editor::Location> LocationAt(int x, int y) const;
+  // The picture grew or shrank (or its scale changed): the map keeps its
+  // point at the picture's bottom left corner.
+  void ViewResized(int old_width, int old_height);
+  // Sets the axes' scales for the zoom and the display's scale, keeping the
+  // map point at picture pixel (x, y) where it is; false when the origin
+  // would leave the 32-bit range.
+  bool Rescale(int zoom_level, int x, int y);
+  void Pan(int dx, int dy);
+  void WheelTurned(double steps, Qt::KeyboardModifiers modifiers, int x, int y);
+  // The bars follow an origin moved by a pan or a zoom, without moving it.
+  void FollowWithScrollBars();
+  void DragPressed(int x, int y);
+  void DragReleased(int x, int y);
+  // A room's border walls, each with its outer sides.
+  std::vector<std::pair<editor::Location, TZRSides>> RoomWalls(
+      const editor::LocationRect& room) const;
+  void AddRoom(const editor::LocationRect& room);
+  void DeleteInRect(const editor::LocationRect& area);
   // The map of the file, ready to be shown; nullptr when the user cancelled.
   std::unique_ptr<TZRMap> ReadForEditing(const QString& file_name);
   // Shows the map in place of the open one, with no history.
@@ -141,6 +178,11 @@ class TfrmZorvanMapEditor : public QMainWindow {
   editor::ImageControl* imMap_ = nullptr;
   QLabel* lbCoord_ = nullptr;
   QLabel* lbMode_ = nullptr;
+  QLabel* lbStatusLocation_ = nullptr;
+  QLabel* lbStatusObjects_ = nullptr;
+  QLabel* lbStatusCount_ = nullptr;
+  QLabel* lbStatusHint_ = nullptr;
+  QAction* itGrid_ = nullptr;
   QScrollBar* ScrollBarHor_ = nullptr;
   QScrollBar* ScrollBarVert_ = nullptr;
   QMenu* mnRecent_ = nullptr;
@@ -152,6 +194,15 @@ class TfrmZorvanMapEditor : public QMainWindow {
   std::int32_t mouse_y_ = 0;
   bool keep_mode_ = false;
   editor::Location keyboard_cursor_{0, 0};
+  std::optional<editor::Location> hover_;
+  bool adds_room_ = false;
+  int zoom_level_ = 0;
+  std::optional<editor::LocationRect> drag_;
+  // A drag that ended as a room or a rectangle serves the release; the click
+  // that comes with it does nothing.
+  bool drag_served_ = false;
+  // The sides last confirmed in the add dialog, shown where a click would add.
+  TZRSides last_add_sides_;
   // The wall's dialogs serve every edit and add; the registers refer to them.
   std::unique_ptr<TfrmWallParameters> wall_parameters_;
   std::unique_ptr<TfrmWallParametersAdd> wall_parameters_add_;

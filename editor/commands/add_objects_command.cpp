@@ -5,8 +5,8 @@
 namespace editor {
 
 AddObjectsCommand::AddObjectsCommand(TZRMap& map, std::int32_t count, std::int32_t next_id_before,
-                                     const QString& text)
-    : QUndoCommand(text),
+                                     const QString& text, QUndoCommand* parent)
+    : QUndoCommand(text, parent),
       map_(map),
       first_index_(map.Count() - count),
       next_id_before_(next_id_before),

@@ -17,7 +17,7 @@ class AddObjectsCommand : public QUndoCommand {
   // `count` objects stand at the end of the map; NextId was `next_id_before`
   // before they came.
   AddObjectsCommand(TZRMap& map, std::int32_t count, std::int32_t next_id_before,
-                    const QString& text);
+                    const QString& text, QUndoCommand* parent = nullptr);
 
   void undo() override;
   void redo() override;

@@ -6,8 +6,9 @@
 namespace editor {
 
 ChangeObjectCommand::ChangeObjectCommand(TZRMap& map, std::int32_t index, ObjectState before,
-                                         ObjectState after, const QString& text)
-    : QUndoCommand(text),
+                                         ObjectState after, const QString& text,
+                                         QUndoCommand* parent)
+    : QUndoCommand(text, parent),
       map_(map),
       index_(index),
       before_(std::move(before)),

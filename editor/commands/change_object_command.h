@@ -28,7 +28,7 @@ class ChangeObjectCommand : public QUndoCommand {
  public:
   // The change is made already when the command is pushed.
   ChangeObjectCommand(TZRMap& map, std::int32_t index, ObjectState before, ObjectState after,
-                      const QString& text);
+                      const QString& text, QUndoCommand* parent = nullptr);
 
   void undo() override;
   void redo() override;

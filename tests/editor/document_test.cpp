@@ -249,7 +249,8 @@ TEST_F(DocumentTest, KeyboardCursorActsLikeAClick) {
     Press(image, key);
   }
   EXPECT_EQ(window->KeyboardCursor(), (editor::Location{2, 2}));
-  EXPECT_EQ(image.Outline(), QRect(QPoint(60, 311), QPoint(90, 341)));
+  ASSERT_TRUE(image.Layers().cursor.has_value());
+  EXPECT_EQ(image.OutlineOf(*image.Layers().cursor), QRect(QPoint(60, 311), QPoint(90, 341)));
 
   editor::Location shown{-1, -1};
   script.Close([&](QDialog& dialog) {

@@ -68,7 +68,7 @@ void EditorTest::ClickLocation(std::int32_t x, std::int32_t y) {
   ClickMap();
 }
 
-const QImage& EditorTest::Picture() const {
+QImage EditorTest::Picture() const {
   return Find<editor::ImageControl>("imMap").Picture();
 }
 

@@ -50,7 +50,7 @@ class EditorTest : public testing::Test {
   // The pointer moves to the middle of the location as the map shows it now,
   // and the user clicks there.
   void ClickLocation(std::int32_t x, std::int32_t y);
-  const QImage& Picture() const;
+  QImage Picture() const;
   // The map as it stands, painted anew on an image of the map image's size.
   QImage PaintedAfresh() const;
 

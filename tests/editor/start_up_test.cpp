@@ -72,7 +72,11 @@ TEST_F(EditorTest, RegistersTheWallWithItsEditAndAddDialogs) {
 TEST_F(EditorTest, ShowsTheEmptyMapOnAWhiteImageOf841By401) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Редактор карты для Zorvan Library");
   EXPECT_EQ(Picture().size(), QSize(841, 401));
-  EXPECT_EQ(Find<QWidget>("imMap").size(), QSize(841, 401));
+  const auto& image = Find<editor::ImageControl>("imMap");
+  EXPECT_EQ(image.Width(), 841);
+  EXPECT_EQ(image.Height(), 401);
+  // One more row below the map's image shows the sides on its lower edge.
+  EXPECT_EQ(image.size(), QSize(841, 402));
   EXPECT_TRUE(AllWhite(Picture()));
 }
 

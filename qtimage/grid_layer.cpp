@@ -1,0 +1,82 @@
+#include "qtimage/grid_layer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/error.h"
+
+namespace qtimage {
+namespace {
+
+const QColor kGridColour(214, 220, 228);
+const QColor kOutsideColour(236, 236, 236);
+
+// The borders from `first` to `last` (location numbers) that fall on the
+// picture between pixels `from` and `to` of the axis, given the map position
+// of those pixels.
+struct BorderRange {
+  std::int64_t first;
+  std::int64_t last;
+};
+
+BorderRange Visible(double map_from, double map_to, std::int32_t location_size,
+                    std::int64_t limit) {
+  const double low = std::min(map_from, map_to) / location_size;
+  const double high = std::max(map_from, map_to) / location_size;
+  const double first = std::max(0.0, std::floor(low) - 1);
+  const double last = std::min(static_cast<double>(limit), std::ceil(high) + 1);
+  if (!(first <= last)) return {1, 0};
+  return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
+}
+
+}  // namespace
+
+QImage GridLayer(QSize size, const TZRMap& map) {
+  QImage layer(size, QImage::Format_RGB32);
+  layer.fill(Qt::white);
+  const TZRAxesSystem* axes = map.AxesSystem();
+  const std::int32_t location_size = map.LocationSize();
+  if (axes == nullptr || location_size <= 0) return layer;
+  try {
+    const double width = static_cast<double>(location_size);
+    const std::int64_t columns = static_cast<std::int64_t>(map.MaxX()) + 1;
+    const std::int64_t rows = static_cast<std::int64_t>(map.MaxY()) + 1;
+    const int left = axes->MapToScreenX(0.0);
+    const int right = axes->MapToScreenX(static_cast<double>(columns) * width);
+    const int bottom = axes->MapToScreenY(0.0);
+    const int top = axes->MapToScreenY(static_cast<double>(rows) * width);
+    QPainter painter(&layer);
+    const QRect inside = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                               QPoint(std::max(left, right), std::max(top, bottom)))
+                             .intersected(layer.rect());
+    painter.fillRect(layer.rect(), kOutsideColour);
+    if (!inside.isEmpty()) painter.fillRect(inside, Qt::white);
+    painter.setPen(QPen(kGridColour, 1));
+    const BorderRange across =
+        Visible(axes->ScreenToMapX(0), axes->ScreenToMapX(size.width()), location_size, columns);
+    for (std::int64_t c = across.first; c <= across.last; ++c) {
+      const int x = axes->MapToScreenX(static_cast<double>(c) * width);
+      painter.drawLine(x, std::min(top, bottom), x, std::max(top, bottom));
+    }
+    const BorderRange up =
+        Visible(axes->ScreenToMapY(0), axes->ScreenToMapY(size.height()), location_size, rows);
+    for (std::int64_t r = up.first; r <= up.last; ++r) {
+      const int y = axes->MapToScreenY(static_cast<double>(r) * width);
+      painter.drawLine(std::min(left, right), y, std::max(left, right), y);
+    }
+  } catch (const platform::Error&) {
+    layer.fill(Qt::white);
+  }
+  return layer;
+}
+
+QImage OverLayer(const QImage& picture, const QImage& layer) {
+  QImage result = layer.convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&result);
+  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+  painter.drawImage(0, 0, picture);
+  return result;
+}
+
+}  // namespace qtimage
