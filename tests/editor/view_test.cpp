@@ -1,0 +1,293 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QUndoStack>
+#include <QWheelEvent>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editor/image_control.h"
+#include "tests/editor/dialog_controls.h"
+#include "tests/editor/editor_fixture.h"
+#include "walls/ZorvanParts.h"
+
+namespace testing_support {
+namespace {
+
+using editor::Reply;
+using Shown = ScriptedDialogs::Shown;
+
+const TZRSides kLeftTop{sideLeft, sideTop};
+
+class ViewTest : public EditorTest {
+ protected:
+  editor::ImageControl& Image() const { return Find<editor::ImageControl>("imMap"); }
+
+  // The picture pixel in the middle of the location as the axes show it now.
+  QPoint Middle(editor::Location at) const {
+    const TZRMap& map = window->Map();
+    const double middle = map.LocationSize() / 2.0;
+    return {map.AxesSystem()->MapToScreenX(at.x * map.LocationSize() + middle),
+            map.AxesSystem()->MapToScreenY(at.y * map.LocationSize() + middle)};
+  }
+
+  void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), Image().mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&Image(), &event);
+  }
+
+  // The primary button pressed over one location, the pointer moved to
+  // another and the button released there.
+  void Drag(editor::Location from, editor::Location to) {
+    Send(QEvent::MouseButtonPress, Middle(from), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, Middle(to), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, Middle(to), Qt::LeftButton, Qt::NoButton);
+  }
+
+  // Which location the add dialog is opened for by a click in the middle of
+  // `at`.
+  editor::Location AddDialogFor(editor::Location at) {
+    editor::Location shown{-1, -1};
+    script.Close([&](QDialog& dialog) {
+      shown = {FindIn<QSpinBox>(dialog, "spX").value(), FindIn<QSpinBox>(dialog, "spY").value()};
+    });
+    Choose("mnAddWall");
+    PointAt(Middle(at).x(), Middle(at).y());
+    ClickMap();
+    return shown;
+  }
+};
+
+struct ZoomCase {
+  const char* name;
+  int zoom_steps;  // through Ctrl+plus (positive) or Ctrl+minus
+  QSize window;    // the window shown at that size, or not shown when empty
+  editor::Location at;
+};
+
+void PrintTo(const ZoomCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ZoomTest : public ViewTest, public testing::WithParamInterface<ZoomCase> {};
+
+// Clicks land on the location under the pointer whatever the zoom and size.
+TEST_P(ZoomTest, ClickLandsOnTheLocationUnderThePointer) {
+  const ZoomCase& row = GetParam();
+  if (!row.window.isEmpty()) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(row.window);
+    QApplication::processEvents();
+    ASSERT_NE(Image().Height(), 401);
+  }
+  for (int i = 0; i < std::abs(row.zoom_steps); ++i) {
+    Choose(row.zoom_steps > 0 ? "itZoomIn" : "itZoomOut");
+  }
+  EXPECT_EQ(AddDialogFor(row.at), row.at);
+  EXPECT_EQ(window->Map().AxesSystem()->ScaleX(), std::ldexp(1.0, -window->ZoomLevel()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest,
+                         testing::Values(ZoomCase{"OneEighth", -3, {}, {100, 50}},
+                                         ZoomCase{"One", 0, {}, {7, 5}},
+                                         ZoomCase{"Eight", 3, {}, {14, 6}},
+                                         ZoomCase{"BeyondEightStaysEight", 5, {}, {14, 6}},
+                                         ZoomCase{"LargerWindow", 0, {1200, 700}, {30, 18}},
+                                         ZoomCase{"SmallerWindow", 0, {400, 300}, {3, 1}}),
+                         [](const testing::TestParamInfo<ZoomCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(ViewTest, ZoomKeepsThePointUnderThePointerAndComesBack) {
+  const QPoint pointer(300, 200);
+  const double map_x = window->AxesSystem().ScreenToMapX(pointer.x());
+  window->ZoomAround(2, pointer.x(), pointer.y());
+  EXPECT_EQ(window->ZoomLevel(), 2);
+  EXPECT_EQ(window->AxesSystem().ScreenToMapX(pointer.x()), map_x);
+  Choose("itZoomReset");
+  EXPECT_EQ(window->ZoomLevel(), 0);
+  EXPECT_EQ(window->AxesSystem().ScaleX(), 1.0);
+  EXPECT_EQ(window->AxesSystem().ScaleY(), -1.0);
+}
+
+// A larger view keeps the map's lower left corner where it was.
+TEST_F(ViewTest, ResizedViewKeepsTheMapAnchoredAtItsLowerLeftCorner) {
+  Place(window->Map(), {PlacedWall(0, 0, kLeftTop)});
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const int height = Image().Height();
+  const std::int32_t origin_y = window->AxesSystem().OriginY();
+  window->resize(window->width() + 300, window->height() + 200);
+  QApplication::processEvents();
+  EXPECT_EQ(Image().Height(), height + 200);
+  EXPECT_EQ(Image().Width(), Image().width());
+  EXPECT_EQ(window->AxesSystem().OriginX(), 0);
+  EXPECT_EQ(window->AxesSystem().OriginY(), origin_y + 200);
+  EXPECT_EQ(Picture(), PaintedAfresh());
+}
+
+// The grid, the hover outline and the margin are the view's: the map's own
+// picture stays as Redraw paints it.
+TEST_F(ViewTest, GridAndHoverAreDrawnByTheViewAroundTheMapsPicture) {
+  Place(window->Map(), {PlacedWall(2, 2, kLeftTop)});
+  window->Map().SetMaxX(5);
+  window->Map().SetMaxY(5);
+  PointAt(Middle({1, 1}).x(), Middle({1, 1}).y());
+  EXPECT_EQ(Picture(), PaintedAfresh());
+  const QImage shown = Image().Shown();
+  const QImage& picture = Picture();
+  ASSERT_EQ(Image().Layers().hover, (editor::Location{1, 1}));
+  EXPECT_EQ(shown.pixel(30, 356), QColor(0, 120, 215).rgb()) << "hover outline";
+  EXPECT_EQ(shown.pixel(90, 401 - 100), QColor(214, 220, 228).rgb()) << "grid line";
+  EXPECT_EQ(shown.pixel(300, 100), QColor(236, 236, 236).rgb()) << "beyond the limits";
+  EXPECT_EQ(shown.pixel(60, 401 - 80), picture.pixel(60, 401 - 80)) << "the wall's left side";
+  EXPECT_EQ(shown.pixel(60, 401 - 80), qRgb(0, 0, 0));
+
+  Choose("itGrid");
+  EXPECT_FALSE(Find<QAction>("itGrid").isChecked());
+  EXPECT_EQ(Image().Shown().pixel(90, 401 - 100), qRgb(255, 255, 255));
+  TfrmZorvanMapEditor next(QuietClock());
+  EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("itGrid"))->isChecked());
+}
+
+// Row 0's bottom sides lie on the image's lower edge: the margin shows them.
+TEST_F(ViewTest, BottomSidesOfRowZeroShowInTheMargin) {
+  auto wall = WallAt(3, 0);
+  wall->SetSides({sideBottom});
+  window->Map().Add(std::move(wall));
+  const QImage shown = Image().Shown();
+  EXPECT_EQ(shown.height(), 402);
+  EXPECT_EQ(shown.pixel(100, 401), qRgb(0, 0, 0));
+}
+
+TEST_F(ViewTest, StatusBarNamesTheLocationItsObjectsTheCountAndTheHint) {
+  auto wall = WallAt(5, 7);
+  auto door = std::make_unique<TZRDoor>();
+  door->SetSides({sideLeft});
+  door->SetClosed(true);
+  wall->Parts().AddPart(std::move(door));
+  window->Map().Add(std::move(wall));
+  window->Map().Add(WallAt(1, 1));
+  EXPECT_EQ(Text("lbStatusHint"), "Выберите действие в меню");
+  Choose("mnAddWall");
+  PointAt(Middle({5, 7}).x(), Middle({5, 7}).y());
+  EXPECT_EQ(Text("lbStatusLocation"), "X: 5  Y: 7");
+  EXPECT_EQ(Text("lbStatusObjects"), "Стена (Слева Сверху), Дверь: Слева (Закрыта)");
+  EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 2");
+  EXPECT_EQ(Text("lbStatusHint"), "Щёлкните локацию, чтобы добавить стену; Esc — выход");
+}
+
+// A room of 4 by 3: ten border walls, corners with two sides, in one step.
+TEST_F(ViewTest, RoomToolAddsTheBorderWallsInOneStep) {
+  const Bytes before = Written(window->Map());
+  Choose("mnAddRoom");
+  Drag({2, 1}, {5, 3});
+  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  const TZRSides kLeft{sideLeft}, kRight{sideRight}, kTop{sideTop}, kBottom{sideBottom};
+  EXPECT_EQ(
+      PlacedOn(window->Map()),
+      (std::vector<Placed>{PlacedWall(2, 1, {sideLeft, sideBottom}), PlacedWall(3, 1, kBottom),
+                           PlacedWall(4, 1, kBottom), PlacedWall(5, 1, {sideRight, sideBottom}),
+                           PlacedWall(2, 2, kLeft), PlacedWall(5, 2, kRight),
+                           PlacedWall(2, 3, {sideLeft, sideTop}), PlacedWall(3, 3, kTop),
+                           PlacedWall(4, 3, kTop), PlacedWall(5, 3, {sideRight, sideTop})}));
+  QUndoStack& history = window->Document().UndoStack();
+  EXPECT_EQ(history.count(), 1);
+  EXPECT_EQ(history.undoText().toStdString(), "добавление комнаты");
+  history.undo();
+  EXPECT_EQ(Written(window->Map()), before);
+  EXPECT_TRUE(script.Record().empty());
+}
+
+// Where a wall stands, the room's sides join its own; elsewhere new walls
+// come. Undo gives back the walls as they were.
+TEST_F(ViewTest, RoomToolJoinsTheWallsAlreadyThere) {
+  Place(window->Map(), {PlacedWall(3, 1, {sideTop}), PlacedWall(9, 9, kLeftTop)});
+  const Bytes before = Written(window->Map());
+  Choose("mnAddRoom");
+  Drag({3, 2}, {3, 1});
+  EXPECT_EQ(PlacedOn(window->Map()),
+            (std::vector<Placed>{PlacedWall(3, 1, {sideLeft, sideRight, sideTop, sideBottom}),
+                                 PlacedWall(9, 9, kLeftTop),
+                                 PlacedWall(3, 2, {sideLeft, sideRight, sideTop})}));
+  const Bytes after = Written(window->Map());
+  window->Document().UndoStack().undo();
+  EXPECT_EQ(Written(window->Map()), before);
+  window->Document().UndoStack().redo();
+  EXPECT_EQ(Written(window->Map()), after);
+}
+
+TEST_F(ViewTest, EscapeCancelsADrag) {
+  Choose("mnAddRoom");
+  Send(QEvent::MouseButtonPress, Middle({1, 1}), Qt::LeftButton, Qt::LeftButton);
+  Send(QEvent::MouseMove, Middle({4, 4}), Qt::NoButton, Qt::LeftButton);
+  ASSERT_TRUE(Image().Layers().drag.has_value());
+  EXPECT_EQ(Image().Layers().preview.size(), 12u);
+  Find<QAction>("actLeaveMode").trigger();
+  EXPECT_FALSE(Image().Layers().drag.has_value());
+  Send(QEvent::MouseButtonRelease, Middle({4, 4}), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(window->Map().Count(), 0);
+  EXPECT_EQ(window->Mode(), TEditorMode::emAdd);
+}
+
+TEST_F(ViewTest, RectangleDeleteAsksOnceAndIsOneStep) {
+  Place(window->Map(), {PlacedWall(1, 1, kLeftTop), PlacedWall(2, 2, kLeftTop), PlacedUnit(2, 2),
+                        PlacedWall(5, 5, kLeftTop), PlacedWall(3, 1, kLeftTop)});
+  const Bytes before = Written(window->Map());
+  script.Answer(Reply::Yes);
+  Choose("mnDeleteObject");
+  Drag({1, 1}, {3, 2});
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{
+                {Shown::Confirm, "В выделенной области 4 объекта. Хотите удалить их все?"}}));
+  EXPECT_EQ(PlacedOn(window->Map()), (std::vector<Placed>{PlacedWall(5, 5, kLeftTop)}));
+  window->Document().UndoStack().undo();
+  EXPECT_EQ(Written(window->Map()), before);
+}
+
+TEST_F(ViewTest, RectangleDeleteAnsweredNoChangesNothing) {
+  Place(window->Map(), {PlacedWall(1, 1, kLeftTop), PlacedWall(2, 2, kLeftTop)});
+  script.Answer(Reply::No);
+  Choose("mnDeleteObject");
+  Drag({2, 2}, {0, 0});
+  EXPECT_EQ(window->Map().Count(), 2);
+  EXPECT_EQ(window->Document().UndoStack().count(), 0);
+  EXPECT_EQ(script.Record().back().text, "В выделенной области 2 объекта. Хотите удалить их все?");
+}
+
+TEST_F(ViewTest, WheelScrollsAndShiftWheelScrollsSideways) {
+  auto turn = [&](int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(QPointF(100, 100), Image().mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Image(), &wheel);
+  };
+  turn(2, Qt::NoModifier);
+  EXPECT_EQ(Find<QScrollBar>("ScrollBarVert").value(), 94);
+  EXPECT_EQ(window->AxesSystem().OriginY(), 401 + 72);
+  turn(-1, Qt::ShiftModifier);
+  EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 3);
+  EXPECT_EQ(window->AxesSystem().OriginX(), -36);
+  turn(1, Qt::ControlModifier);
+  EXPECT_EQ(window->ZoomLevel(), 1);
+}
+
+TEST_F(ViewTest, MiddleButtonDragPansAndTheBarsFollow) {
+  Send(QEvent::MouseButtonPress, QPoint(400, 200), Qt::MiddleButton, Qt::MiddleButton);
+  Send(QEvent::MouseMove, QPoint(100, 200), Qt::NoButton, Qt::MiddleButton);
+  Send(QEvent::MouseButtonRelease, QPoint(100, 200), Qt::MiddleButton, Qt::NoButton);
+  EXPECT_EQ(window->AxesSystem().OriginX(), -300);
+  EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 25);
+  EXPECT_EQ(Text("lbCoord"), "-300, 401");
+}
+
+}  // namespace
+}  // namespace testing_support
