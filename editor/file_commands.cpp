@@ -11,10 +11,12 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "editor/dialogs.h"
+#include "editor/display_axes.h"
 #include "editor/exception_guard.h"
 #include "editor/file_error_text.h"
 #include "editor/file_names.h"
@@ -53,6 +55,14 @@ void CopyAxes(const TZRAxesSystem& from, TZRAxesSystem& to) {
   to.SetOriginY(from.OriginY());
   to.SetScaleX(from.ScaleX());
   to.SetScaleY(from.ScaleY());
+}
+
+// The zoom the axes show: 2^level device pixels per map pixel and display
+// scale, between 1/8 and 8.
+int ZoomLevelOf(const TZRAxesSystem& axes, double display_scale) {
+  const double size = std::fabs(axes.ScaleX()) * display_scale;
+  if (!(size > 0) || !std::isfinite(size)) return 0;
+  return std::clamp(static_cast<int>(std::lround(-std::log2(size))), -3, 3);
 }
 
 std::string LocalPath(const QString& file_name) {
@@ -158,7 +168,12 @@ std::unique_ptr<TZRMap> TfrmZorvanMapEditor::ReadForEditing(const QString& file_
   // Older records hold no axes; the editor's stay as they were then. A bar
   // away from its start moves the origin there when it is reset.
   auto axes = std::make_unique<TZRAxesSystem>();
-  CopyAxes(loaded->Version() >= 2 ? *loaded->AxesSystem() : *axes_system_, *axes);
+  if (loaded->Version() >= 2) {
+    CopyAxes(*loaded->AxesSystem(), *axes);
+    editor::ToDevicePixels(*axes, imMap_->Scale());
+  } else {
+    CopyAxes(*axes_system_, *axes);
+  }
   if (ScrollBarHor_->value() != 0) axes->SetOriginX(editor::HorizontalOrigin(*loaded, 0));
   if (ScrollBarVert_->value() != ScrollBarVert_->maximum()) {
     axes->SetOriginY(editor::VerticalOrigin(*loaded, 0, imMap_->Height()));
@@ -175,6 +190,7 @@ std::unique_ptr<TZRMap> TfrmZorvanMapEditor::ReadForEditing(const QString& file_
 // Nothing here fails.
 void TfrmZorvanMapEditor::PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name) {
   CopyAxes(*map->AxesSystem(), *axes_system_);
+  zoom_level_ = ZoomLevelOf(*axes_system_, imMap_->Scale());
   map->SetAxesSystem(axes_system_.get());
   document_->Replace(std::move(map), file_name);
   Map().SetImage(imMap_);
@@ -188,13 +204,41 @@ void TfrmZorvanMapEditor::SaveMap(const QString& file_name) {
   platform::SaveResult result;
   try {
     editor::LongTask task(this, QStringLiteral("Сохранение карты…"), false);
-    result = document_->Save(file_name, task);
+    WithFileAxes([&] { result = document_->Save(file_name, task); });
   } catch (const platform::FileError& error) {
     throw platform::Error(editor::FileErrorText(error).toStdString());
   }
   recovery_.Remove();
   Remember(file_name);
   if (result.WrittenInPlace()) editor::CurrentDialogs().Warning(this, editor::InPlaceText(result));
+}
+
+// At a display scale above 1 the map is written with the axes of logical
+// pixels, as it would be at scale 1; the picture is left alone meanwhile.
+void TfrmZorvanMapEditor::WithFileAxes(const std::function<void()>& write) {
+  const double scale = imMap_->Scale();
+  if (scale == 1.0) {
+    write();
+    return;
+  }
+  TZRAxesSystem file_axes;
+  CopyAxes(*axes_system_, file_axes);
+  editor::ToLogicalPixels(file_axes, scale);
+  TZRMap& map = Map();
+  platform::Image* image = map.Image();
+  map.SetImage(nullptr);
+  map.SetAxesSystem(&file_axes);
+  auto restore = [&] {
+    map.SetAxesSystem(axes_system_.get());
+    map.SetImage(image);
+  };
+  try {
+    write();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
 }
 
 void TfrmZorvanMapEditor::StartWith(const QStringList& files) {
@@ -221,7 +265,7 @@ void TfrmZorvanMapEditor::OfferRecovery() {
 void TfrmZorvanMapEditor::WriteRecovery() {
   if (!document_->IsModified()) return;
   try {
-    recovery_.Write(Map(), document_->FilePath());
+    WithFileAxes([this] { recovery_.Write(Map(), document_->FilePath()); });
   } catch (const platform::FileError& error) {
     throw platform::Error(editor::FileErrorText(error).toStdString());
   }

@@ -130,5 +130,6 @@ void TfrmZorvanMapEditor::MoveKeyboardCursor(int dx, int dy) {
   const int row_step = axes_system_->ScaleY() < 0 ? -dy : dy;
   keyboard_cursor_ = {platform::WrapAdd(keyboard_cursor_.x, column_step),
                       platform::WrapAdd(keyboard_cursor_.y, row_step)};
+  keyboard_used_ = true;
   ShowLayers();
 }

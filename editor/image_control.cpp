@@ -42,9 +42,9 @@ QLine SideLine(const QRect& outline, TZRSide side, bool y_up, bool x_right) {
 
 ImageControl::ImageControl(int width, int height, QWidget* parent)
     : QWidget(parent),
-      picture_(width, height + 1),
-      map_width_(width),
-      map_height_(height),
+      picture_(1, 1),
+      map_width_(1),
+      map_height_(1),
       size_hint_(width, height + 1) {
   setMinimumSize(64, 48);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -52,6 +52,7 @@ ImageControl::ImageControl(int width, int height, QWidget* parent)
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  Reallocate();
 }
 
 platform::Canvas& ImageControl::GetCanvas() {

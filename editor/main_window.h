@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -168,6 +169,8 @@ class TfrmZorvanMapEditor : public QMainWindow {
   std::unique_ptr<TZRMap> ReadForEditing(const QString& file_name);
   // Shows the map in place of the open one, with no history.
   void PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name);
+  // Runs `write` with the map's axes in logical pixels, as files keep them.
+  void WithFileAxes(const std::function<void()>& write);
   // A new empty map with the start-up settings.
   std::unique_ptr<TZRMap> StartUpMap();
   void ShowTitle();
@@ -194,6 +197,8 @@ class TfrmZorvanMapEditor : public QMainWindow {
   std::int32_t mouse_y_ = 0;
   bool keep_mode_ = false;
   editor::Location keyboard_cursor_{0, 0};
+  // The keyboard's outline shows once the arrow keys have been used.
+  bool keyboard_used_ = false;
   std::optional<editor::Location> hover_;
   bool adds_room_ = false;
   int zoom_level_ = 0;

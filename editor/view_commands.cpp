@@ -188,7 +188,7 @@ void TfrmZorvanMapEditor::ShowLayers() {
   layers.grid = itGrid_ != nullptr && itGrid_->isChecked();
   layers.hover = hover_;
   if (mode_ == TEditorMode::emAdd && !adds_room_) layers.hover_sides = last_add_sides_;
-  layers.cursor = keyboard_cursor_;
+  if (keyboard_used_) layers.cursor = keyboard_cursor_;
   layers.drag = drag_;
   if (drag_ && adds_room_) layers.preview = RoomWalls(*drag_);
   imMap_->SetLayers(std::move(layers));

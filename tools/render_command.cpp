@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "map/map_file.h"
+#include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
 #include "tools/commands.h"
 #include "tools/tool_io.h"
@@ -12,10 +13,12 @@
 namespace {
 
 const char kRenderUsage[] =
-    "usage: zrmtool render FILE OUT.png [--size WxH]\n"
+    "usage: zrmtool render FILE OUT.png [--size WxH] [--grid]\n"
     "Paints the map the way the editor does: a white background and every\n"
     "object's own drawing through the map's stored axes system. The picture is\n"
-    "841x401 unless --size says otherwise (at most 8192 on each side).\n";
+    "841x401 unless --size says otherwise (at most 8192 on each side). With\n"
+    "--grid the map lies over the editor's grid: light lines at the location\n"
+    "borders and the area beyond the map's limits shaded.\n";
 
 constexpr int kMaxSide = 8192;
 
@@ -43,8 +46,11 @@ int RunRender(const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   int width = 841;
   int height = 401;
+  bool grid = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--size") {
+    if (arguments[i] == "--grid") {
+      grid = true;
+    } else if (arguments[i] == "--size") {
       if (i + 1 == arguments.size() || !ParseSize(arguments[i + 1], width, height)) {
         return UsageError("--size takes WxH, each from 1 to 8192", kRenderUsage);
       }
@@ -68,7 +74,10 @@ int RunRender(const std::vector<std::string>& arguments) {
     map->SetImage(nullptr);
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.Picture().save(&buffer, "PNG");
+    const QImage picture =
+        grid ? qtimage::OverLayer(image.Picture(), qtimage::GridLayer(image.Picture().size(), *map))
+             : image.Picture();
+    picture.save(&buffer, "PNG");
   } catch (const std::exception& e) {
     ReportFailure(files[0], e.what());
     return 1;

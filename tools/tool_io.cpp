@@ -20,8 +20,8 @@ void WriteOutput(const std::string& name, const std::vector<std::uint8_t>& bytes
         name,
         [&bytes](platform::Stream& stream) { stream.WriteBuffer(bytes.data(), bytes.size()); });
     if (result.WrittenInPlace()) {
-      std::cerr << "zrmtool: " << platform::PrintableText(name) << ": warning: "
-                << platform::PrintableMessage(result.Warning()) << "\n";
+      std::cerr << "zrmtool: " << platform::PrintableText(name)
+                << ": warning: " << platform::PrintableMessage(result.Warning()) << "\n";
     }
     return;
   }

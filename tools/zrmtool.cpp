@@ -17,7 +17,8 @@ const char kUsage[] =
     "  dump FILE                          the map as JSON\n"
     "  build IN.json OUT.zrm              a map file from its JSON description\n"
     "  validate FILE...                   read each file completely, say ok or why not\n"
-    "  render FILE OUT.png [--size WxH]   paint the map as the editor does (841x401)\n"
+    "  render FILE OUT.png [--size WxH] [--grid]\n"
+    "                                     paint the map as the editor does (841x401)\n"
     "A file name may be - for standard input or output. Every command takes --help.\n";
 
 int Run(const std::vector<std::string>& arguments) {

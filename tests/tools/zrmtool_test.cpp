@@ -380,6 +380,27 @@ TEST_F(ZrmtoolTest, RenderTakesEachSideUpToTheLimit) {
   }
 }
 
+// The grid lies under the map: the map's black stays, its white shows the
+// grid's lines and the shade beyond the limits.
+TEST_F(ZrmtoolTest, RenderWithGridLaysTheMapOverTheEditorsGrid) {
+  const std::string description = R"({"maxX": 1, "maxY": 1, "locationSize": 30,
+    "axes": {"originX": 0, "originY": 120, "scaleX": 1.0, "scaleY": -1.0},
+    "objects": [{"class": "TZRWall", "x": 0, "y": 0, "sides": 1, "parts": []}]})";
+  ASSERT_EQ(Tool({"build", WriteText("in.json", description), Path("map.zrm")}).status, 0);
+  ASSERT_EQ(Tool({"render", Path("map.zrm"), Path("plain.png"), "--size", "160x120"}).status, 0);
+  const ProcessResult render =
+      Tool({"render", Path("map.zrm"), Path("grid.png"), "--size", "160x120", "--grid"});
+  ASSERT_EQ(render.status, 0) << render.err;
+  const QImage plain(QString::fromStdString(Path("plain.png")));
+  const QImage grid(QString::fromStdString(Path("grid.png")));
+  EXPECT_EQ(plain.pixel(0, 100), qRgb(0, 0, 0));
+  EXPECT_EQ(grid.pixel(0, 100), qRgb(0, 0, 0)) << "the wall's left side";
+  EXPECT_EQ(plain.pixel(30, 100), qRgb(255, 255, 255));
+  EXPECT_EQ(grid.pixel(30, 100), qRgb(214, 220, 228)) << "the border between columns 0 and 1";
+  EXPECT_EQ(grid.pixel(45, 75), qRgb(255, 255, 255)) << "inside location (1, 1)";
+  EXPECT_EQ(grid.pixel(100, 20), qRgb(236, 236, 236)) << "beyond the limits";
+}
+
 TEST_F(ZrmtoolTest, RenderPaintsAsTheEditorDoes) {
   const std::string description = R"({"maxX": 10, "maxY": 10, "locationSize": 30,
     "axes": {"originX": 0, "originY": 120, "scaleX": 1.0, "scaleY": -1.0},

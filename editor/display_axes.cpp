@@ -1,0 +1,25 @@
+#include "editor/display_axes.h"
+
+#include "platform/numbers.h"
+
+namespace editor {
+namespace {
+
+void Rescale(TZRAxesSystem& axes, long double pixels) {
+  axes.SetOriginX(platform::RoundToInt32(axes.OriginX() * pixels));
+  axes.SetOriginY(platform::RoundToInt32(axes.OriginY() * pixels));
+  axes.SetScaleX(static_cast<double>(axes.ScaleX() / pixels));
+  axes.SetScaleY(static_cast<double>(axes.ScaleY() / pixels));
+}
+
+}  // namespace
+
+void ToDevicePixels(TZRAxesSystem& axes, double scale) {
+  if (scale != 1.0) Rescale(axes, scale);
+}
+
+void ToLogicalPixels(TZRAxesSystem& axes, double scale) {
+  if (scale != 1.0) Rescale(axes, 1.0L / scale);
+}
+
+}  // namespace editor
