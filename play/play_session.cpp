@@ -24,7 +24,7 @@ std::unique_ptr<TZRMap> CopyOf(const TZRMap& map) {
 }  // namespace
 
 PlaySession::PlaySession(const TZRMap& map, Location start)
-    : map_(&static_cast<TZRMap&>(platform_.Add(CopyOf(map)))),
+    : map_(CopyOf(map)),
       unit_(&static_cast<TZRPlayUnit&>(map_->Add(std::make_unique<TZRPlayUnit>()))) {
   unit_->SetRedrawOnLocationChange(true);
   unit_->SetX(start.x);
@@ -59,8 +59,8 @@ void PlaySession::Advance(double seconds) {
   const double steps = std::max(1.0, std::ceil(distance / kLongestStep));
   unit_->SetVelocityX(direction_x_ * distance / steps);
   unit_->SetVelocityY(direction_y_ * distance / steps);
-  platform_.SetStepsPerTick(static_cast<std::int32_t>(steps));
-  platform_.Tick();
+  clock_.SetStepsPerTick(static_cast<std::int32_t>(steps));
+  clock_.Tick();
 }
 
 int PlaySession::ToggleDoors() {

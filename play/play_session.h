@@ -1,16 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "map/map.h"
-#include "model/game_platform.h"
 #include "play/location.h"
+#include "play/play_clock.h"
 #include "play/play_unit.h"
 
 namespace play {
 
 // A designer's walk through a level by the game's own rules. The session
 // plays on a copy of the map made through the map's record, so nothing done
-// here reaches the map itself; a platform clock ticks the copy, and the test
-// unit on it moves as the arrow keys say. The copy has no image: whoever
+// here reaches the map itself; a platform clock ticks the test unit on the
+// copy, which moves as the arrow keys say. The copy has no image: whoever
 // shows it draws it.
 class PlaySession {
  public:
@@ -59,9 +61,9 @@ class PlaySession {
   const TZRMap& Map() const { return *map_; }
 
  private:
-  TZRPlatform platform_;
-  TZRMap* map_;
+  std::unique_ptr<TZRMap> map_;
   TZRPlayUnit* unit_;
+  TZRPlayClock clock_{*unit_};
   double speed_ = kDefaultSpeed;
   double direction_x_ = 0.0;
   double direction_y_ = 0.0;
