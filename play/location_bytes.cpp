@@ -3,20 +3,21 @@
 namespace play {
 
 std::uint8_t LocationBytes::Get(Location at) const {
-  const Tile* tile = FindTile(TileKey(at));
-  return tile == nullptr ? 0 : (*tile)[IndexInTile(at)];
+  const std::size_t tile = FindTile(TileKey(at));
+  return tile == kNoTile ? 0 : tiles_[tile][IndexInTile(at)];
 }
 
 std::uint8_t& LocationBytes::At(Location at) {
   const std::uint64_t key = TileKey(at);
-  Tile* tile = FindTile(key);
-  if (tile == nullptr) {
-    tile = &tiles_.emplace_back();
+  std::size_t tile = FindTile(key);
+  if (tile == kNoTile) {
+    tile = tiles_.size();
+    tiles_.emplace_back();
     tile_of_key_.emplace(key, tile);
     last_key_ = key;
     last_tile_ = tile;
   }
-  return (*tile)[IndexInTile(at)];
+  return tiles_[tile][IndexInTile(at)];
 }
 
 std::uint64_t LocationBytes::TileKey(Location at) {
@@ -31,10 +32,10 @@ std::size_t LocationBytes::IndexInTile(Location at) {
          (static_cast<std::uint32_t>(at.x) & mask);
 }
 
-LocationBytes::Tile* LocationBytes::FindTile(std::uint64_t key) const {
-  if (last_tile_ != nullptr && last_key_ == key) return last_tile_;
+std::size_t LocationBytes::FindTile(std::uint64_t key) const {
+  if (last_tile_ != kNoTile && last_key_ == key) return last_tile_;
   const auto found = tile_of_key_.find(key);
-  if (found == tile_of_key_.end()) return nullptr;
+  if (found == tile_of_key_.end()) return kNoTile;
   last_key_ = key;
   last_tile_ = found->second;
   return last_tile_;

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "play/location.h"
 
@@ -22,18 +22,18 @@ class LocationBytes {
  private:
   static constexpr int kTileBits = 4;
   static constexpr std::int32_t kTileSide = 1 << kTileBits;
+  static constexpr std::size_t kNoTile = SIZE_MAX;
   using Tile = std::array<std::uint8_t, kTileSide * kTileSide>;
 
   static std::uint64_t TileKey(Location at);
   static std::size_t IndexInTile(Location at);
-  Tile* FindTile(std::uint64_t key) const;
+  std::size_t FindTile(std::uint64_t key) const;
 
-  std::unordered_map<std::uint64_t, Tile*> tile_of_key_;
-  // A deque never moves what it holds, so the pointers above stay good.
-  std::deque<Tile> tiles_;
+  std::unordered_map<std::uint64_t, std::size_t> tile_of_key_;
+  std::vector<Tile> tiles_;
   // Walks ask about neighbours one after another: the last tile found.
   mutable std::uint64_t last_key_ = 0;
-  mutable Tile* last_tile_ = nullptr;
+  mutable std::size_t last_tile_ = kNoTile;
 };
 
 }  // namespace play
