@@ -19,6 +19,7 @@ const char kUsage[] =
     "  validate FILE...                   read each file completely, say ok or why not\n"
     "  render FILE OUT.png [--size WxH] [--grid]\n"
     "                                     paint the map as the editor does (841x401)\n"
+    "  reach FILE --from X,Y [--to X,Y]   the locations a unit can reach, the path's length\n"
     "A file name may be - for standard input or output. Every command takes --help.\n";
 
 int Run(const std::vector<std::string>& arguments) {
@@ -38,6 +39,7 @@ int Run(const std::vector<std::string>& arguments) {
   if (command == "build") return RunBuild(rest);
   if (command == "validate") return RunValidate(rest);
   if (command == "render") return RunRender(rest);
+  if (command == "reach") return RunReach(rest);
   std::cerr << "zrmtool: unknown command \"" << platform::PrintableText(command) << "\"\n"
             << kUsage;
   return 2;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <regex>
 
@@ -363,7 +364,7 @@ TEST_F(ZrmtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {
                                                     {"render", "a", "b", "--size", "9000x10"}}) {
     EXPECT_EQ(Tool(arguments).status, 2) << (arguments.empty() ? "" : arguments[0]);
   }
-  for (const char* command : {"info", "dump", "build", "validate", "render"}) {
+  for (const char* command : {"info", "dump", "build", "validate", "render", "reach"}) {
     const ProcessResult help = Tool({command, "--help"});
     EXPECT_EQ(help.status, 0) << command;
     EXPECT_NE(help.out.find(std::string("usage: zrmtool ") + command), std::string::npos);
@@ -498,6 +499,157 @@ TEST_F(ZrmtoolTest, RenderPaintsAWallAsLongAsTheIntRangeWhereItShows) {
       const QRgb expected = x == 0 && y < 200 ? 0xff000000 : 0xffffffff;
       ASSERT_EQ(picture.pixel(x, y), expected) << "pixel " << x << ", " << y;
     }
+  }
+}
+
+// A room of nine locations from (2, 2) to (4, 4) on a map with limits 0 to 9,
+// drawn as walls on its border with their outer sides; the wall on its right
+// edge at (4, 3) is `door_spot`, as JSON, or nothing when that is empty.
+std::string RoomJson(const std::string& door_spot) {
+  std::string objects;
+  for (int y = 2; y <= 4; ++y) {
+    for (int x = 2; x <= 4; ++x) {
+      const int sides = (x == 2 ? 1 : 0) | (x == 4 ? 2 : 0) | (y == 4 ? 4 : 0) | (y == 2 ? 8 : 0);
+      if (sides == 0 || (x == 4 && y == 3)) continue;
+      objects += R"({"class": "TZRWall", "x": )" + std::to_string(x) + R"(, "y": )" +
+                 std::to_string(y) + R"(, "sides": )" + std::to_string(sides) +
+                 R"(, "parts": []}, )";
+    }
+  }
+  objects += door_spot.empty() ? R"({"class": "TZRWall", "x": 0, "y": 0, "sides": 0, "parts": []})"
+                               : door_spot;
+  return R"({"maxX": 9, "maxY": 9, "locationSize": 30,
+      "axes": {"originX": 0, "originY": 401, "scaleX": 1.0, "scaleY": -1.0}, "objects": [)" +
+         objects + "]}";
+}
+
+std::string DoorSpot(int sides, const std::string& parts) {
+  return R"({"class": "TZRWall", "x": 4, "y": 3, "sides": )" + std::to_string(sides) +
+         R"(, "parts": [)" + parts + "]}";
+}
+
+std::string Door(int sides, int closed) {
+  return R"({"class": "TZRDoor", "sides": )" + std::to_string(sides) + R"(, "closed": )" +
+         std::to_string(closed) + "}";
+}
+
+TEST_F(ZrmtoolTest, ReachCountsTheLocationsAUnitCanReachAndMeasuresThePath) {
+  const std::string reached_all = "reachable locations: 100\n";
+  const std::string reached_room = "reachable locations: 9\n";
+  const std::string out_in_3 = "target 6,3: reachable in 3 steps\n";
+  const std::string not_out = "target 6,3: not reachable\n";
+  const struct {
+    const char* what;
+    std::string door_spot;
+    std::vector<std::string> options;
+    std::string out;
+    int status;
+  } cases[] = {
+      {"closed room", DoorSpot(2, ""), {"--to", "6,3"}, reached_room + not_out, 1},
+      {"closed room, no target", DoorSpot(2, ""), {}, reached_room, 0},
+      {"closed door", DoorSpot(2, Door(2, 1)), {"--to", "6,3"}, reached_room + not_out, 1},
+      {"closed door, all doors open",
+       DoorSpot(2, Door(2, 1)),
+       {"--to", "6,3", "--doors", "open"},
+       reached_all + out_in_3,
+       0},
+      {"open door", DoorSpot(2, Door(2, 0)), {"--to", "6,3"}, reached_all + out_in_3, 0},
+      {"open door, as saved",
+       DoorSpot(2, Door(2, 0)),
+       {"--doors", "as-saved", "--to", "6,3"},
+       reached_all + out_in_3,
+       0},
+      {"open door, all doors closed",
+       DoorSpot(2, Door(2, 0)),
+       {"--to", "6,3", "--doors", "closed"},
+       reached_room + not_out,
+       1},
+      {"closed door in a side the wall does not have",
+       DoorSpot(0, Door(2, 1)),
+       {"--to", "6,3", "--doors", "closed"},
+       reached_all + out_in_3,
+       0},
+      {"open door in a side the wall does not have, beside one it has",
+       DoorSpot(2, Door(4, 0)),
+       {"--to", "6,3", "--doors", "open"},
+       reached_room + not_out,
+       1},
+      {"the start itself",
+       DoorSpot(2, ""),
+       {"--to", "3,3"},
+       reached_room + "target 3,3: reachable in 0 steps\n",
+       0},
+      {"one step",
+       DoorSpot(2, ""),
+       {"--to", "4,3"},
+       reached_room + "target 4,3: reachable in 1 step\n",
+       0},
+      {"a target beyond the limits",
+       "",
+       {"--to", "10,3"},
+       reached_all + "target 10,3: outside the map's limits 0..9, 0..9\n",
+       1},
+  };
+  std::map<std::string, std::string> files;
+  for (const auto& c : cases) {
+    if (!files.contains(c.door_spot)) {
+      const std::string file = Path("room" + std::to_string(files.size()) + ".zrm");
+      ASSERT_EQ(Tool({"build", "-", file}, RoomJson(c.door_spot)).status, 0) << c.what;
+      files[c.door_spot] = file;
+    }
+    std::vector<std::string> arguments{"reach", files[c.door_spot], "--from", "3,3"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const ProcessResult result = Tool(arguments);
+    EXPECT_EQ(result.out, c.out) << c.what;
+    EXPECT_EQ(result.err, "") << c.what;
+    EXPECT_EQ(result.status, c.status) << c.what;
+  }
+
+  std::ifstream gap_file(files[""], std::ios::binary);
+  const std::string room((std::istreambuf_iterator<char>(gap_file)), {});
+  const ProcessResult piped = Tool({"reach", "-", "--from", "0,0", "--to", "9,9"}, room);
+  EXPECT_EQ(piped.out, reached_all + "target 9,9: reachable in 18 steps\n");
+  EXPECT_EQ(piped.status, 0);
+}
+
+TEST_F(ZrmtoolTest, ReachRefusesAStartBeyondTheLimitsAndBadArguments) {
+  ASSERT_EQ(Tool({"build", "-", Path("room.zrm")}, RoomJson(DoorSpot(2, ""))).status, 0);
+  const std::string room = Path("room.zrm");
+  const ProcessResult beyond = Tool({"reach", room, "--from", "10,3", "--to", "3,3"});
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_EQ(beyond.out, "");
+  EXPECT_EQ(beyond.err,
+            "zrmtool: " + room + ": the start 10,3 lies outside the map's limits 0..9, 0..9\n");
+  const ProcessResult missing = Tool({"reach", Path("missing.zrm"), "--from", "1,1"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "zrmtool: " + Path("missing.zrm") + ": Cannot open file \"" +
+                             Path("missing.zrm") + "\". No such file or directory\n");
+
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{}, "reach takes one map file"},
+      {{room}, "reach needs --from X,Y"},
+      {{room, room, "--from", "1,1"}, "reach takes one map file"},
+      {{room, "--from"}, "--from needs a value"},
+      {{room, "--from", "3"}, "--from takes X,Y, two whole numbers"},
+      {{room, "--from", "3,"}, "--from takes X,Y, two whole numbers"},
+      {{room, "--from", "3,3,3"}, "--from takes X,Y, two whole numbers"},
+      {{room, "--from", " 3,3"}, "--from takes X,Y, two whole numbers"},
+      {{room, "--from", "2147483648,0"}, "--from takes X,Y, two whole numbers"},
+      {{room, "--from", "1,1", "--to", "x,y"}, "--to takes X,Y, two whole numbers"},
+      {{room, "--from", "1,1", "--doors", "ajar"}, "--doors takes open, closed or as-saved"},
+      {{room, "--from", "1,1", "--fast\x1b[2J"}, "unknown option \"--fast\\x1b[2J\""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"reach"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProcessResult result = Tool(arguments);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.out, "") << c.message;
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "zrmtool: " + c.message);
+    EXPECT_NE(result.err.find("usage: zrmtool reach FILE --from X,Y"), std::string::npos);
   }
 }
 

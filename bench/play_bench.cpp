@@ -1,0 +1,83 @@
+// Trying a level on large maps: the reach of a start location must take time
+// in proportion to the walls and the locations reached, and one frame of play
+// must stay short of a screen's refresh.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "play/play_session.h"
+#include "play/reach.h"
+#include "walls/ZorvanParts.h"
+#include "walls/registration.h"
+#include "walls/wall.h"
+
+namespace {
+
+// Walls standing as pillars on every location with two even coordinates of a
+// square about four times as large as their number, with every mix of sides
+// and every tenth with a door, open or closed; the rows and columns between
+// them stay free, so a walk reaches nearly the whole square.
+std::unique_ptr<TZRMap> PillarMap(int walls) {
+  RegisterZorvanClasses();
+  const int per_row = static_cast<int>(std::ceil(std::sqrt(walls)));
+  auto map = std::make_unique<TZRMap>();
+  map->AdoptAxesSystem(std::make_unique<TZRAxesSystem>());
+  map->SetMaxX(2 * per_row);
+  map->SetMaxY(2 * per_row);
+  for (int i = 0; i < walls; ++i) {
+    auto wall = std::make_unique<TZRWall>();
+    wall->SetX(2 * (i % per_row));
+    wall->SetY(2 * (i / per_row));
+    wall->SetSides(TZRSides::FromByte(static_cast<std::uint8_t>(i % 16)));
+    if (i % 10 == 0) {
+      auto door = std::make_unique<TZRDoor>();
+      door->SetSides(TZRSides{sideLeft, sideTop});
+      door->SetClosed(i % 20 == 0);
+      wall->Parts().AddPart(std::move(door));
+    }
+    map->Add(std::move(wall));
+  }
+  return map;
+}
+
+void BM_Reach(benchmark::State& state) {
+  const auto map = PillarMap(static_cast<int>(state.range(0)));
+  std::size_t reached = 0;
+  for (auto _ : state) {
+    const play::Reach reach(*map, {1, 1}, play::DoorPolicy::AsSaved);
+    reached = reach.Count();
+    benchmark::DoNotOptimize(reach.PathTo({map->MaxX(), map->MaxY()}));
+  }
+  state.counters["reached"] = static_cast<double>(reached);
+  state.counters["ns_per_location"] = benchmark::Counter(
+      static_cast<double>(reached),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetComplexityN(state.range(0));
+}
+
+// One frame at 60 per second, walking along a free row between the pillars.
+void BM_PlayFrame(benchmark::State& state) {
+  const auto map = PillarMap(static_cast<int>(state.range(0)));
+  play::PlaySession session(*map, {0, 1});
+  for (auto _ : state) {
+    session.SetDirection(session.PositionX() < map->MaxX() - 2 ? 1 : 0, 0);
+    session.Advance(1.0 / 60);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_Reach)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PlayFrame)
+    ->RangeMultiplier(16)
+    ->Range(1 << 10, 1 << 18)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,3 @@
+#include "play/play_clock.h"
+
+ZR_DEFINE_CLASS(TZRPlayClock, &TZRPlatform::Class(), nullptr, nullptr)

@@ -1,0 +1,70 @@
+#include "play/play_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "map/map_file.h"
+#include "platform/memory_stream.h"
+#include "play/door_toggle.h"
+#include "walls/registration.h"
+
+namespace play {
+
+namespace {
+
+std::unique_ptr<TZRMap> CopyOf(const TZRMap& map) {
+  RegisterZorvanClasses();
+  platform::MemoryStream record;
+  map.Serialize(record);
+  return ReadMapBytes(record.Bytes());
+}
+
+}  // namespace
+
+PlaySession::PlaySession(const TZRMap& map, Location start)
+    : map_(CopyOf(map)),
+      unit_(&static_cast<TZRPlayUnit&>(map_->Add(std::make_unique<TZRPlayUnit>()))) {
+  unit_->SetRedrawOnLocationChange(true);
+  unit_->SetX(start.x);
+  unit_->SetY(start.y);
+  const double margin = (1.0 - TZRPlayUnit::kSize) / 2;
+  unit_->SetPositionX(start.x + margin);
+  unit_->SetPositionY(start.y + margin);
+}
+
+void PlaySession::SetSpeed(double locations_per_second) {
+  if (!(locations_per_second >= kSlowest && locations_per_second <= kFastest)) {
+    throw std::out_of_range("play speed must be from 0.1 to 100 locations per second");
+  }
+  speed_ = locations_per_second;
+}
+
+void PlaySession::SetDirection(int dx, int dy) {
+  const double x = (dx > 0) - (dx < 0);
+  const double y = (dy > 0) - (dy < 0);
+  const double scale = x != 0.0 && y != 0.0 ? std::sqrt(0.5) : 1.0;
+  direction_x_ = x * scale;
+  direction_y_ = y * scale;
+}
+
+void PlaySession::Advance(double seconds) {
+  if (!(seconds > 0.0)) return;
+  const bool moving = direction_x_ != 0.0 || direction_y_ != 0.0;
+  waiting_seconds_ = moving ? std::min(waiting_seconds_ + seconds, kLongestFrame) : 0.0;
+  const double distance = speed_ * waiting_seconds_;
+  if (moving && distance < kShortestStep) return;
+  waiting_seconds_ = 0.0;
+  const double steps = std::max(1.0, std::ceil(distance / kLongestStep));
+  unit_->SetVelocityX(direction_x_ * distance / steps);
+  unit_->SetVelocityY(direction_y_ * distance / steps);
+  clock_.SetStepsPerTick(static_cast<std::int32_t>(steps));
+  clock_.Tick();
+}
+
+int PlaySession::ToggleDoors() {
+  return ToggleDoorsAround(*map_, UnitLocation());
+}
+
+}  // namespace play

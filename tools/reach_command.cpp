@@ -1,0 +1,131 @@
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "map/map_file.h"
+#include "platform/printable_text.h"
+#include "play/reach.h"
+#include "tools/commands.h"
+#include "tools/tool_io.h"
+
+namespace {
+
+const char kReachUsage[] =
+    "usage: zrmtool reach FILE --from X,Y [--to X,Y] [--doors open|closed|as-saved]\n"
+    "Counts the locations within the map's limits that a unit starting on X,Y\n"
+    "can reach, stepping to a neighbouring location through the side between\n"
+    "them: a side stops it when a wall on either location has that side and\n"
+    "no open door lies in it.\n"
+    "With --to, says whether the target is reachable and how many steps the\n"
+    "shortest path takes. --doors takes every door as open or as closed, or as\n"
+    "the file saved it (the default). Exits with 0 when the target is\n"
+    "reachable, or without --to when the start lies within the limits, and\n"
+    "with 1 when not.\n";
+
+// "X,Y" as two int32 numbers.
+std::optional<play::Location> ParseLocation(const std::string& text) {
+  const char* end = text.data() + text.size();
+  play::Location at;
+  const auto [after_x, x_error] = std::from_chars(text.data(), end, at.x);
+  if (x_error != std::errc() || after_x == end || *after_x != ',') return std::nullopt;
+  const auto [after_y, y_error] = std::from_chars(after_x + 1, end, at.y);
+  if (y_error != std::errc() || after_y != end) return std::nullopt;
+  return at;
+}
+
+std::optional<play::DoorPolicy> ParsePolicy(const std::string& text) {
+  if (text == "as-saved") return play::DoorPolicy::AsSaved;
+  if (text == "open") return play::DoorPolicy::Open;
+  if (text == "closed") return play::DoorPolicy::Closed;
+  return std::nullopt;
+}
+
+std::string Text(play::Location at) {
+  return std::to_string(at.x) + "," + std::to_string(at.y);
+}
+
+std::string LimitsText(const TZRMap& map) {
+  return "0.." + std::to_string(map.MaxX()) + ", 0.." + std::to_string(map.MaxY());
+}
+
+struct ReachArguments {
+  std::string file;
+  play::Location from;
+  std::optional<play::Location> to;
+  play::DoorPolicy doors = play::DoorPolicy::AsSaved;
+};
+
+// The arguments, or the usage error's message.
+std::variant<ReachArguments, std::string> ParseArguments(
+    const std::vector<std::string>& arguments) {
+  ReachArguments parsed;
+  std::optional<play::Location> from;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    if (option != "--from" && option != "--to" && option != "--doors") {
+      if (option.size() > 1 && option[0] == '-') {
+        return "unknown option \"" + platform::PrintableText(option) + "\"";
+      }
+      files.push_back(option);
+      continue;
+    }
+    if (i + 1 == arguments.size()) return option + " needs a value";
+    const std::string& value = arguments[++i];
+    if (option == "--doors") {
+      const auto policy = ParsePolicy(value);
+      if (!policy) return "--doors takes open, closed or as-saved";
+      parsed.doors = *policy;
+      continue;
+    }
+    const auto at = ParseLocation(value);
+    if (!at) return option + " takes X,Y, two whole numbers";
+    (option == "--from" ? from : parsed.to) = at;
+  }
+  if (files.size() != 1) return "reach takes one map file";
+  if (!from) return "reach needs --from X,Y";
+  parsed.file = files.front();
+  parsed.from = *from;
+  return parsed;
+}
+
+}  // namespace
+
+int RunReach(const std::vector<std::string>& arguments) {
+  if (WantsHelp(arguments)) return std::cout << kReachUsage, 0;
+  const auto parsed = ParseArguments(arguments);
+  if (const auto* message = std::get_if<std::string>(&parsed)) {
+    return UsageError(*message, kReachUsage);
+  }
+  const auto& [file, from, to, doors] = std::get<ReachArguments>(parsed);
+  try {
+    const auto map = ReadMapBytes(ReadInput(file));
+    if (!play::WithinLimits(*map, from)) {
+      ReportFailure(
+          file, "the start " + Text(from) + " lies outside the map's limits " + LimitsText(*map));
+      return 1;
+    }
+    const play::Reach reach(*map, from, doors);
+    std::cout << "reachable locations: " << reach.Count() << "\n";
+    if (!to) return 0;
+    std::cout << "target " << Text(*to) << ": ";
+    if (!play::WithinLimits(*map, *to)) {
+      std::cout << "outside the map's limits " << LimitsText(*map) << "\n";
+      return 1;
+    }
+    const auto path = reach.PathTo(*to);
+    if (!path) {
+      std::cout << "not reachable\n";
+      return 1;
+    }
+    const std::size_t steps = path->size() - 1;
+    std::cout << "reachable in " << steps << (steps == 1 ? " step\n" : " steps\n");
+    return 0;
+  } catch (const std::exception& e) {
+    ReportFailure(file, e.what());
+    return 1;
+  }
+}
