@@ -18,7 +18,8 @@ const char kUsage[] =
     "  build IN.json OUT.zrm              a map file from its JSON description\n"
     "  validate FILE...                   read each file completely, say ok or why not\n"
     "  render FILE OUT.png [--size WxH]   paint the map as the editor does (841x401)\n"
-    "A file name may be - for standard input or output. Every command takes --help.\n";
+    "A file name may be - for standard input or output. Every command takes --help;\n"
+    "zrmtool --version prints the version.\n";
 
 int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
@@ -29,6 +30,10 @@ int Run(const std::vector<std::string>& arguments) {
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "zrmtool " ZR_VERSION "\n";
     return 0;
   }
   RegisterZorvanClasses();
