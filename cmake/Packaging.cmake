@@ -7,7 +7,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvan-map-editor)
 set(CPACK_PACKAGE_VENDOR Zorvan)
 set(CPACK_PACKAGE_CONTACT "Zorvan map editor developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Map editor for the Zorvan 2D game library")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL editor library)
 
