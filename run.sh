@@ -3,8 +3,9 @@
 # starts it. Without a display it starts it under Xvfb and says so.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_BENCH=OFF >/dev/null
+scripts/install-deps run
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_BENCH=OFF \
+  -DZR_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release --target zorvan-map-editor zrmtool
 editor=build/release/app/zorvan-map-editor
 if [[ -z "${DISPLAY:-}" ]]; then

@@ -18,6 +18,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("zorvan-map-editor"));
   QApplication::setApplicationDisplayName(QStringLiteral("Редактор карты для Zorvan Library"));
   QApplication::setApplicationVersion(QStringLiteral(ZR_VERSION));
+  // The installed desktop entry, so the desktop shows its name and icon for
+  // the editor's windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvan.MapEditor"));
   editor::InstallQtTranslations(application);
 
   QCommandLineParser parser;

@@ -20,7 +20,8 @@ const char kUsage[] =
     "  render FILE OUT.png [--size WxH] [--grid]\n"
     "                                     paint the map as the editor does (841x401)\n"
     "  reach FILE --from X,Y [--to X,Y]   the locations a unit can reach, the path's length\n"
-    "A file name may be - for standard input or output. Every command takes --help.\n";
+    "A file name may be - for standard input or output. Every command takes --help;\n"
+    "zrmtool --version prints the version.\n";
 
 int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
@@ -31,6 +32,10 @@ int Run(const std::vector<std::string>& arguments) {
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "zrmtool " ZR_VERSION "\n";
     return 0;
   }
   RegisterZorvanClasses();

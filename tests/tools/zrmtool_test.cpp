@@ -369,6 +369,9 @@ TEST_F(ZrmtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {
     EXPECT_EQ(help.status, 0) << command;
     EXPECT_NE(help.out.find(std::string("usage: zrmtool ") + command), std::string::npos);
   }
+  const ProcessResult version = Tool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zrmtool " ZR_VERSION "\n") << "the project's version";
 }
 
 TEST_F(ZrmtoolTest, RenderTakesEachSideUpToTheLimit) {

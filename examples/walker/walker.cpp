@@ -1,0 +1,113 @@
+// A game loop on the Zorvan model in one file: it loads a map, puts a unit
+// on it, runs the platform clock while a script says where the unit heads,
+// and prints where the unit went and where the walls stopped it.
+//
+//   zrmtool build corridor.json corridor.zrm
+//   ./walker corridor.zrm
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "map/map.h"
+#include "map/map_file.h"
+#include "map/unit.h"
+#include "model/game_platform.h"
+#include "walls/registration.h"
+
+namespace {
+
+// The game's own unit. Each tick it asks every other object on its map which
+// components of its velocity that object blocks (a wall answers 0.0 for a
+// component one of its closed sides stops), moves by what is left, and keeps
+// the velocity it wants for the next tick.
+class Walker : public TZRUnit {
+ public:
+  bool Blocked() const { return blocked_; }
+
+  void Tick() override {
+    const std::unique_ptr<TZRVector> wanted = GetVelocity();
+    double allowed[2] = {wanted->GetValue(0), wanted->GetValue(1)};
+    const TZRMap& map = *OwnerMap();
+    for (std::int32_t i = 0; i < map.Count(); ++i) {
+      const TZRLocationObject& object = *map.GetItem(i);
+      if (object.IsUnit()) continue;  // Units do not block one another here.
+      const std::unique_ptr<TZRVector> factors = object.GetBlockingVector(*wanted, *this);
+      allowed[0] *= factors->GetValue(0);
+      allowed[1] *= factors->GetValue(1);
+    }
+    blocked_ = allowed[0] != wanted->GetValue(0) || allowed[1] != wanted->GetValue(1);
+    SetVelocityX(allowed[0]);
+    SetVelocityY(allowed[1]);
+    TZRUnit::Tick();  // Moves the position; the location follows it.
+    SetVelocityX(wanted->GetValue(0));
+    SetVelocityY(wanted->GetValue(1));
+  }
+
+ private:
+  bool blocked_ = false;
+};
+
+// Where the walker heads, and for how many seconds of game time.
+struct Leg {
+  const char* direction;
+  double velocity_x;  // In locations per second.
+  double velocity_y;
+  int seconds;
+};
+
+constexpr Leg kScript[] = {
+    {"east", 0.5, 0.0, 5},
+    {"north", 0.0, 0.5, 10},
+    {"east", 0.5, 0.0, 3},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: walker MAP.zrm\n");
+    return 2;
+  }
+  try {
+    // A map file names the class of each object; registered classes can be
+    // created by name while the file is read.
+    RegisterZorvanClasses();
+
+    // The game's clock: each tick is one step of one second, and in each step
+    // every child of the platform ticks: the map, and through it its objects.
+    TZRPlatform platform;
+    platform.SetStepsPerTick(1);
+    platform.SetSecondsPerStep(1);
+    auto& map = static_cast<TZRMap&>(platform.Add(ReadMapFile(argv[1])));
+    std::printf("%s: %d objects on columns up to %d and rows up to %d\n", argv[1],
+                static_cast<int>(map.Count()), static_cast<int>(map.MaxX()),
+                static_cast<int>(map.MaxY()));
+
+    // The map owns the walker from now on. SetX and SetY refuse a location
+    // beyond the map's limits.
+    auto& walker = static_cast<Walker&>(map.Add(std::make_unique<Walker>()));
+    walker.SetX(0);
+    walker.SetY(0);
+
+    for (const Leg& leg : kScript) {
+      walker.SetVelocityX(leg.velocity_x);
+      walker.SetVelocityY(leg.velocity_y);
+      for (int second = 0; second < leg.seconds; ++second) {
+        platform.Tick();
+        const long seconds = std::lround(platform.GameTime() * 86400);
+        std::printf("%3ld s  %-5s  position (%.2f, %.2f)  location (%d, %d)%s\n", seconds,
+                    leg.direction, walker.PositionX(), walker.PositionY(),
+                    static_cast<int>(walker.X()), static_cast<int>(walker.Y()),
+                    walker.Blocked() ? "  blocked" : "");
+      }
+    }
+    std::printf("the walker went from location (0, 0) to (%d, %d)\n", static_cast<int>(walker.X()),
+                static_cast<int>(walker.Y()));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "walker: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Completes zrmtool command lines with the completion the package installs,
+# in a folder holding a map, a JSON description, a picture and a folder.
+#   zrmtool_completion_test.sh COMPLETION WORK
+set -uo pipefail
+completion=$1 work=$2
+source /usr/share/bash-completion/bash_completion
+source "$completion"
+rm -rf "$work"
+mkdir -p "$work/maps"
+cd "$work" || exit 1
+touch level.zrm level.json level.png notes.txt
+
+failures=0
+# Completes the line as if the cursor stood at its end.
+check() {
+  local line=$1 expected=$2
+  COMP_LINE=$line
+  COMP_POINT=${#line}
+  read -r -a COMP_WORDS <<<"$line"
+  [[ $line == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _zrmtool zrmtool "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  local actual
+  actual=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')
+  if [[ "$actual" != "$expected" ]]; then
+    echo "FAIL: \"$line\" completes to \"$actual\", not \"$expected\"" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+check "zrmtool " "--help --version build dump info render validate"
+check "zrmtool re" "render"
+check "zrmtool --v" "--version"
+check "zrmtool info " "level.zrm maps"
+check "zrmtool validate level.zrm " "level.zrm maps"
+check "zrmtool dump " "level.zrm maps"
+check "zrmtool dump level.zrm " ""
+check "zrmtool build " "level.json maps"
+check "zrmtool build level.json " "level.zrm maps"
+check "zrmtool build level.json level.zrm " ""
+check "zrmtool render " "level.zrm maps"
+check "zrmtool render level.zrm " "level.png maps"
+check "zrmtool render --size 10x10 level.zrm " "level.png maps"
+check "zrmtool render level.zrm --size " ""
+check "zrmtool render level.zrm --" "--help --size"
+check "zrmtool dump --" "--help"
+[[ $failures -eq 0 ]]
