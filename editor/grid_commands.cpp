@@ -17,6 +17,7 @@
 // The location is worked out before the mode is looked at, so a location
 // size of 0 fails in every mode.
 void TfrmZorvanMapEditor::imMapClick() {
+  if (play_mode_.Active()) return;
   ActAt(editor::ScreenToLocation(*axes_system_, Map().LocationSize(), mouse_x_, mouse_y_),
         keep_mode_);
 }
@@ -34,6 +35,7 @@ void TfrmZorvanMapEditor::ActAt(editor::Location at, bool keep_mode) {
       EditAt(at.x, at.y);
       break;
     case TEditorMode::emSelect:
+      if (itReach_->isChecked()) ReachClick(at);
       break;
   }
 }

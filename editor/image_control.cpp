@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -17,6 +18,11 @@ const QColor kHoverColour(0, 120, 215);
 const QColor kCursorColour(0, 150, 60);
 const QColor kDragColour(0, 120, 215, 48);
 const QColor kPreviewColour(0, 120, 215);
+const QColor kReachColour(60, 200, 90, 70);
+const QColor kPathColour(220, 90, 0);
+const QColor kUnitColour(200, 40, 40);
+// Shading more locations than this is left out rather than slow a repaint.
+constexpr std::int64_t kMostShadedLocations = 1 << 20;
 
 // The edge of the outline on which a side lies, as the axes turn it: with map
 // y growing upward the top side is the outline's upper edge.
@@ -121,8 +127,61 @@ QImage ImageControl::Shown() const {
   return shown;
 }
 
+QPointF ImageControl::PointOf(double x, double y) const {
+  const TZRAxesSystem& axes = *map_->AxesSystem();
+  const double size = map_->LocationSize();
+  return QPointF(axes.MapToScreenX(x * size), axes.MapToScreenY(y * size));
+}
+
+// Only the locations that show are asked whether they are reachable.
+void ImageControl::PaintReach(QPainter& painter) const {
+  if (!layers_.reach) return;
+  const TZRAxesSystem& axes = *map_->AxesSystem();
+  const double size = map_->LocationSize();
+  if (!(size > 0)) return;
+  const double x1 = axes.ScreenToMapX(0) / size;
+  const double x2 = axes.ScreenToMapX(picture_.Width()) / size;
+  const double y1 = axes.ScreenToMapY(0) / size;
+  const double y2 = axes.ScreenToMapY(picture_.Height()) / size;
+  const double left = std::max(std::floor(std::min(x1, x2)), -2147483648.0);
+  const double right = std::min(std::ceil(std::max(x1, x2)), 2147483647.0);
+  const double bottom = std::max(std::floor(std::min(y1, y2)), -2147483648.0);
+  const double top = std::min(std::ceil(std::max(y1, y2)), 2147483647.0);
+  if ((right - left + 1) * (top - bottom + 1) > kMostShadedLocations) return;
+  for (auto y = static_cast<std::int64_t>(bottom); y <= static_cast<std::int64_t>(top); ++y) {
+    for (auto x = static_cast<std::int64_t>(left); x <= static_cast<std::int64_t>(right); ++x) {
+      const play::Location at{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+      if (layers_.reach->Contains(at)) painter.fillRect(OutlineOf({at.x, at.y}), kReachColour);
+    }
+  }
+}
+
 void ImageControl::PaintLayers(QPainter& painter) const {
   if (map_ == nullptr || map_->AxesSystem() == nullptr) return;
+  try {
+    PaintReach(painter);
+    if (layers_.path.size() > 1) {
+      QPolygonF line;
+      for (const Location& at : layers_.path) line << PointOf(at.x + 0.5, at.y + 0.5);
+      painter.setPen(
+          QPen(kPathColour, 3 * std::max(1.0, scale_), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(line);
+    }
+    if (layers_.unit) {
+      const UnitShape& unit = *layers_.unit;
+      const QRectF body =
+          QRectF(PointOf(unit.x, unit.y), PointOf(unit.x + unit.width, unit.y + unit.height))
+              .normalized();
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      painter.setPen(QPen(Qt::black, std::max(1.0, scale_)));
+      painter.setBrush(kUnitColour);
+      painter.drawEllipse(body);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setBrush(Qt::NoBrush);
+    }
+  } catch (const platform::Error&) {
+    // Axes that cannot place a location show no reach and no unit.
+  }
   const bool y_up = map_->AxesSystem()->ScaleY() < 0;
   const bool x_right = map_->AxesSystem()->ScaleX() >= 0;
   const int thin = std::max(1, static_cast<int>(std::lround(scale_)));

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "editor/screen_to_location.h"
 #include "map/map.h"
 #include "platform/image.h"
+#include "play/reach.h"
 #include "qtimage/qimage_canvas.h"
 #include "walls/side.h"
 
@@ -27,6 +29,15 @@ struct LocationRect {
   bool operator==(const LocationRect&) const = default;
 };
 
+// The test unit of play mode, in locations: its lower left corner and size.
+struct UnitShape {
+  double x;
+  double y;
+  double width;
+  double height;
+  bool operator==(const UnitShape&) const = default;
+};
+
 // What the view draws around and over the map's own picture; the picture
 // itself stays as the map painted it.
 struct ViewLayers {
@@ -36,6 +47,9 @@ struct ViewLayers {
   std::optional<Location> cursor;                      // the keyboard's location, while focused
   std::optional<LocationRect> drag;                    // a rectangle being dragged
   std::vector<std::pair<Location, TZRSides>> preview;  // walls the drag would add
+  std::shared_ptr<const play::Reach> reach;            // locations shaded as reachable
+  std::vector<Location> path;                          // a shortest path, drawn as a line
+  std::optional<UnitShape> unit;                       // play mode's test unit
   bool operator==(const ViewLayers&) const = default;
 };
 
@@ -123,6 +137,9 @@ class ImageControl : public QWidget, public platform::Image {
   QPoint PicturePoint(QPointF logical) const;
   void Reallocate();
   void PaintLayers(QPainter& painter) const;
+  void PaintReach(QPainter& painter) const;
+  // The picture point of a map point given in locations.
+  QPointF PointOf(double x, double y) const;
 
   qtimage::QImageCanvas picture_;
   MarginCanvas canvas_{*this};

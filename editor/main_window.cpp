@@ -1,6 +1,7 @@
 #include "editor/main_window.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -120,6 +121,22 @@ void TfrmZorvanMapEditor::CreateControls() {
   lbStatusHint_ = Named("lbStatusHint", new QLabel);
   status->addWidget(lbStatusLocation_);
   status->addWidget(lbStatusObjects_, 1);
+  seSpeed_ = Named("seSpeed", new QDoubleSpinBox);
+  seSpeed_->setRange(play::PlaySession::kSlowest, play::PlaySession::kFastest);
+  seSpeed_->setDecimals(1);
+  seSpeed_->setSingleStep(0.5);
+  seSpeed_->setPrefix(QStringLiteral("Скорость: "));
+  seSpeed_->setSuffix(QStringLiteral(" лок./с"));
+  seSpeed_->setFocusPolicy(Qt::ClickFocus);
+  seSpeed_->hide();
+  connect(seSpeed_, &QDoubleSpinBox::valueChanged, this, [this](double speed) {
+    editor::Guarded(this, [&] {
+      if (play_mode_.Active()) play_mode_.Session().SetSpeed(speed);
+    });
+  });
+  connect(&play_mode_, &editor::PlayMode::Moved, this,
+          [this] { editor::Guarded(this, [this] { PlayMoved(); }); });
+  status->addPermanentWidget(seSpeed_);
   status->addPermanentWidget(lbStatusHint_);
   status->addPermanentWidget(lbStatusCount_);
 
@@ -182,8 +199,17 @@ void TfrmZorvanMapEditor::CreateMenu() {
                      const QList<QKeySequence>& keys = {}) {
     Named(name, action);
     action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { editor::Guarded(this, [this, handler] { (this->*handler)(); }); });
+    // A command that may change the map ends play mode first; the view's
+    // own commands leave it running.
+    const bool view_only = handler == &TfrmZorvanMapEditor::itPlayClick ||
+                           handler == &TfrmZorvanMapEditor::itGridClick ||
+                           handler == &TfrmZorvanMapEditor::itAboutClick;
+    connect(action, &QAction::triggered, this, [this, handler, view_only] {
+      editor::Guarded(this, [this, handler, view_only] {
+        if (!view_only) EndPlay();
+        (this->*handler)();
+      });
+    });
     return action;
   };
   QMenuBar* MainMenu = Named("MainMenu", menuBar());
@@ -214,6 +240,10 @@ void TfrmZorvanMapEditor::CreateMenu() {
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   mnEditMenu->addAction(undo);
   mnEditMenu->addAction(redo);
+  for (QAction* step : {undo, redo}) {
+    connect(step, &QAction::triggered, this,
+            [this] { editor::Guarded(this, [this] { EndPlay(); }); });
+  }
 
   QMenu* mnView = Named("mnView", MainMenu->addMenu(QStringLiteral("&Вид")));
   itGrid_ = bind(mnView->addAction(QStringLiteral("&Сетка")), "itGrid",
@@ -228,6 +258,12 @@ void TfrmZorvanMapEditor::CreateMenu() {
        &TfrmZorvanMapEditor::itZoomOutClick, QKeySequence::keyBindings(QKeySequence::ZoomOut));
   bind(mnView->addAction(QStringLiteral("&Исходный масштаб")), "itZoomReset",
        &TfrmZorvanMapEditor::itZoomResetClick, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  mnView->addSeparator();
+  bind(mnView->addAction(QStringLiteral("&Проверка карты")), "itPlay",
+       &TfrmZorvanMapEditor::itPlayClick, {QKeySequence(Qt::Key_F5)});
+  itReach_ = bind(mnView->addAction(QStringLiteral("&Достижимость")), "itReach",
+                  &TfrmZorvanMapEditor::itReachClick);
+  itReach_->setCheckable(true);
 
   QMenu* mnAddObject = Named("mnAddObject", MainMenu->addMenu(QStringLiteral("&Добавить объект")));
   bind(mnAddObject->addAction(QStringLiteral("&Стена")), "mnAddWall",
@@ -266,11 +302,14 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
     editor::Guarded(this, [this] {
       ShowTitle();
       imMap_->SetMap(&Map());
+      if (reach_) ComputeReach();
     });
   });
+  // The reach overlay follows every change of the map.
   connect(&document_->UndoStack(), &QUndoStack::indexChanged, this, [this] {
     editor::Guarded(this, [this] {
-      if (lbStatusCount_ != nullptr) ShowStatus();
+      if (reach_) ComputeReach();
+      ShowStatus();
     });
   });
   imMap_->SetMap(&Map());

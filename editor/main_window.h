@@ -14,6 +14,7 @@
 #include "editor/image_control.h"
 #include "editor/map_document.h"
 #include "editor/objects_register.h"
+#include "editor/play_mode.h"
 #include "editor/recent_files.h"
 #include "editor/recovery.h"
 #include "editor/register_struct.h"
@@ -23,6 +24,7 @@
 #include "map/map.h"
 
 class QAction;
+class QDoubleSpinBox;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -83,6 +85,12 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void itZoomInClick();
   void itZoomOutClick();
   void itZoomResetClick();
+  void itPlayClick();
+  void itReachClick();
+  // Play mode and its unit, for tests that step it frame by frame.
+  editor::PlayMode& Play() { return play_mode_; }
+  // The reach overlay's start and what it shows; nullptr when off.
+  const play::Reach* ShownReach() const { return reach_.get(); }
   // Zoom by `steps` levels (clamped to 1/8..8) keeping the map point under
   // picture pixel (x, y) where it is.
   void ZoomAround(int steps, int x, int y);
@@ -128,6 +136,7 @@ class TfrmZorvanMapEditor : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -165,6 +174,15 @@ class TfrmZorvanMapEditor : public QMainWindow {
       const editor::LocationRect& room) const;
   void AddRoom(const editor::LocationRect& room);
   void DeleteInRect(const editor::LocationRect& area);
+  // Play mode: a copy of the map shown in the edited one's place.
+  void StartPlay();
+  void EndPlay();
+  void PlayMoved();
+  // The view scrolls when the unit comes within two locations of its edge.
+  void FollowUnit();
+  // A click while the reach overlay is on: a start, then a target.
+  void ReachClick(editor::Location at);
+  void ComputeReach();
   // The map of the file, ready to be shown; nullptr when the user cancelled.
   std::unique_ptr<TZRMap> ReadForEditing(const QString& file_name);
   // Shows the map in place of the open one, with no history.
@@ -186,6 +204,8 @@ class TfrmZorvanMapEditor : public QMainWindow {
   QLabel* lbStatusCount_ = nullptr;
   QLabel* lbStatusHint_ = nullptr;
   QAction* itGrid_ = nullptr;
+  QAction* itReach_ = nullptr;
+  QDoubleSpinBox* seSpeed_ = nullptr;
   QScrollBar* ScrollBarHor_ = nullptr;
   QScrollBar* ScrollBarVert_ = nullptr;
   QMenu* mnRecent_ = nullptr;
@@ -208,6 +228,12 @@ class TfrmZorvanMapEditor : public QMainWindow {
   bool drag_served_ = false;
   // The sides last confirmed in the add dialog, shown where a click would add.
   TZRSides last_add_sides_;
+  editor::PlayMode play_mode_;
+  // Play mode's view: it follows the unit while the map's own axes stay.
+  TZRAxesSystem play_axes_;
+  std::shared_ptr<const play::Reach> reach_;
+  std::optional<editor::Location> reach_start_;
+  std::optional<editor::Location> reach_target_;
   // The wall's dialogs serve every edit and add; the registers refer to them.
   std::unique_ptr<TfrmWallParameters> wall_parameters_;
   std::unique_ptr<TfrmWallParametersAdd> wall_parameters_add_;

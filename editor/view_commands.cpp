@@ -16,9 +16,11 @@
 #include "editor/image_control.h"
 #include "editor/main_window.h"
 #include "editor/map_edits.h"
+#include "editor/russian_plural.h"
 #include "editor/settings.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "play/play_unit.h"
 #include "walls/wall.h"
 
 namespace {
@@ -27,18 +29,6 @@ constexpr int kMinZoomLevel = -3;
 constexpr int kMaxZoomLevel = 3;
 constexpr int kWheelStepsPerNotch = 3;
 constexpr int kStatusObjectsLength = 90;
-
-// "5 объектов", "1 объект", "2 объекта".
-QString ObjectsCount(qsizetype count) {
-  const qsizetype last_two = count % 100;
-  const qsizetype last = count % 10;
-  const char* word = "объектов";
-  if (last_two < 11 || last_two > 14) {
-    if (last == 1) word = "объект";
-    if (last >= 2 && last <= 4) word = "объекта";
-  }
-  return QString::number(count) + u' ' + QString::fromUtf8(word);
-}
 
 // A line of the objects list without its blanks before the parenthesis.
 QString Described(const std::string& caption, const std::string& details) {
@@ -191,6 +181,17 @@ void TfrmZorvanMapEditor::ShowLayers() {
   if (keyboard_used_) layers.cursor = keyboard_cursor_;
   layers.drag = drag_;
   if (drag_ && adds_room_) layers.preview = RoomWalls(*drag_);
+  layers.reach = reach_;
+  if (reach_ && reach_target_) {
+    if (const auto path = reach_->PathTo({reach_target_->x, reach_target_->y})) {
+      for (const play::Location& at : *path) layers.path.push_back({at.x, at.y});
+    }
+  }
+  if (play_mode_.Active()) {
+    const play::PlaySession& session = play_mode_.Session();
+    layers.unit = editor::UnitShape{session.PositionX(), session.PositionY(), TZRPlayUnit::kSize,
+                                    TZRPlayUnit::kSize};
+  }
   imMap_->SetLayers(std::move(layers));
 }
 
@@ -220,6 +221,21 @@ void TfrmZorvanMapEditor::ShowStatus() {
   }
   lbStatusCount_->setText(QStringLiteral("Объектов на карте: %1").arg(map.Count()));
   QString hint = QStringLiteral("Выберите действие в меню");
+  if (itReach_ != nullptr && itReach_->isChecked() && mode_ == TEditorMode::emSelect) {
+    hint = QStringLiteral("Щёлкните локацию, откуда идти, затем — куда");
+    if (reach_) {
+      lbStatusCount_->setText(QStringLiteral("Достижимо локаций: %1").arg(reach_->Count()));
+    }
+    if (reach_ && reach_target_) {
+      const QString target =
+          QStringLiteral("Локация X: %1  Y: %2 ").arg(reach_target_->x).arg(reach_target_->y);
+      const auto path = reach_->PathTo({reach_target_->x, reach_target_->y});
+      hint = path ? target + QStringLiteral("достижима за ") +
+                        editor::CountOf(static_cast<std::int64_t>(path->size()) - 1, "шаг", "шага",
+                                        "шагов")
+                  : target + QStringLiteral("недостижима");
+    }
+  }
   switch (mode_) {
     case TEditorMode::emAdd:
       hint = adds_room_
@@ -353,7 +369,8 @@ void TfrmZorvanMapEditor::DeleteInRect(const editor::LocationRect& area) {
   }
   if (found.Count() > 0) {
     const editor::Reply reply = editor::CurrentDialogs().Confirm(
-        this, QStringLiteral("В выделенной области ") + ObjectsCount(found.Count()) +
+        this, QStringLiteral("В выделенной области ") +
+                  editor::CountOf(found.Count(), "объект", "объекта", "объектов") +
                   QStringLiteral(". Хотите удалить их все?"));
     if (reply == editor::Reply::Yes) editor::DeleteObjects(document_->UndoStack(), map, found);
   }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "play/play_session.h"
+
+class QKeyEvent;
+
+namespace editor {
+
+// Play mode: a test unit walking a copy of the map on the platform clock,
+// ticked by a timer at the screen's rate. The arrow keys and WASD hold a
+// direction, Space opens or closes the doors around the unit. The map being
+// edited is never touched.
+class PlayMode : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PlayMode(QObject* parent = nullptr);
+
+  bool Active() const { return session_ != nullptr; }
+  play::PlaySession& Session() const { return *session_; }
+  // Starts on a copy of the map with the unit on `start`; the model's error
+  // when the start lies beyond the map's limits. `frames_per_second`: the
+  // screen's rate.
+  void Start(const TZRMap& map, play::Location start, double frames_per_second);
+  void Stop();
+
+  // A key pressed or let go while playing; false for keys play mode leaves to
+  // others.
+  bool KeyPressed(const QKeyEvent& event);
+  bool KeyReleased(const QKeyEvent& event);
+  // One frame after `seconds`: the unit moves and the view is told.
+  void Advance(double seconds);
+  // Frames shown per second over the last second.
+  double FrameRate() const { return frame_rate_; }
+
+ signals:
+  void Moved();
+
+ private:
+  void Tick();
+  void Steer();
+
+  std::unique_ptr<play::PlaySession> session_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  int left_ = 0;
+  int right_ = 0;
+  int up_ = 0;
+  int down_ = 0;
+  int frames_ = 0;
+  double frame_seconds_ = 0;
+  double frame_rate_ = 0;
+};
+
+}  // namespace editor

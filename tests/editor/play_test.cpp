@@ -1,0 +1,139 @@
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QTest>
+#include <QUndoStack>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/image_control.h"
+#include "tests/editor/editor_fixture.h"
+#include "walls/ZorvanParts.h"
+
+namespace testing_support {
+namespace {
+
+using Shown = ScriptedDialogs::Shown;
+
+// A wall line at x = 4 met from the left: walls on column 3, rows 0 to 6,
+// with their right sides; the one on row 4 has a closed door in that side.
+class PlayTest : public EditorTest {
+ protected:
+  PlayTest() {
+    for (std::int32_t y = 0; y <= 6; ++y) {
+      auto wall = WallAt(3, y);
+      wall->SetSides({sideRight});
+      if (y == 4) {
+        auto door = std::make_unique<TZRDoor>();
+        door->SetSides({sideRight});
+        door->SetClosed(true);
+        wall->Parts().AddPart(std::move(door));
+      }
+      window->Map().Add(std::move(wall));
+    }
+  }
+
+  editor::ImageControl& Image() const { return Find<editor::ImageControl>("imMap"); }
+  // The key held down for `seconds` of frames at 60 a second.
+  void Hold(Qt::Key key, double seconds) {
+    QTest::keyPress(&Image(), key);
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      window->Play().Advance(1.0 / 60);
+    }
+    QTest::keyRelease(&Image(), key);
+  }
+  play::Location UnitAt() const { return window->Play().Session().UnitLocation(); }
+};
+
+// The unit starts under the pointer, walks into the wall and stops, opens
+// the door with Space and walks through; the edited map and its history are
+// as they were.
+TEST_F(PlayTest, UnitWalksTheLevelByTheWallRulesAndLeavesTheMapAsItWas) {
+  const Bytes before = Written(window->Map());
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  PointAt(45, 401 - 45);
+  Choose("itPlay");
+  ASSERT_TRUE(window->Play().Active());
+  EXPECT_EQ(Text("lbMode"), "Проверка карты");
+  EXPECT_TRUE(Find<QDoubleSpinBox>("seSpeed").isVisible());
+  EXPECT_EQ(UnitAt(), (play::Location{1, 1}));
+
+  Hold(Qt::Key_D, 1.0);
+  EXPECT_EQ(UnitAt(), (play::Location{3, 1})) << "stopped at the wall";
+  EXPECT_EQ(Text("lbStatusLocation"), "X: 3  Y: 1");
+  Hold(Qt::Key_Up, 0.75);
+  EXPECT_EQ(UnitAt(), (play::Location{3, 4}));
+  Hold(Qt::Key_Right, 0.5);
+  EXPECT_EQ(UnitAt(), (play::Location{3, 4})) << "held by the closed door";
+  QTest::keyClick(&Image(), Qt::Key_Space);
+  Hold(Qt::Key_Right, 0.5);
+  EXPECT_EQ(UnitAt(), (play::Location{5, 4})) << "through the door it opened";
+  ASSERT_TRUE(Image().Layers().unit.has_value());
+  EXPECT_EQ(Image().Layers().unit->x, window->Play().Session().PositionX());
+  EXPECT_EQ(window->Mode(), TEditorMode::emSelect) << "W steered and chose no mode";
+
+  QTest::keyClick(&Image(), Qt::Key_F5);
+  EXPECT_FALSE(window->Play().Active());
+  EXPECT_EQ(Written(window->Map()), before);
+  EXPECT_FALSE(window->Document().UndoStack().canUndo());
+  EXPECT_EQ(Picture(), PaintedAfresh());
+  EXPECT_FALSE(Image().Layers().unit.has_value());
+  EXPECT_TRUE(script.Record().empty());
+}
+
+TEST_F(PlayTest, EscapeOrAnyEditingCommandEndsPlay) {
+  PointAt(45, 401 - 45);
+  Choose("itPlay");
+  Find<QAction>("actLeaveMode").trigger();
+  QTest::keyClick(&Image(), Qt::Key_Escape);
+  EXPECT_FALSE(window->Play().Active());
+  Choose("itPlay");
+  ASSERT_TRUE(window->Play().Active());
+  Choose("mnDeleteObject");
+  EXPECT_FALSE(window->Play().Active());
+  EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+}
+
+TEST_F(PlayTest, StartBeyondTheLimitsIsRefusedWithTheModelsMessage) {
+  window->Map().SetMaxY(6);
+  PointAt(45, 401 - (8 * 30 + 15));
+  Choose("itPlay");
+  EXPECT_FALSE(window->Play().Active());
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{{Shown::Error, "TZRWall.SetY выход за пределы карты. MaxY=6"}}));
+}
+
+// Clicks choose the start, then the target: the reachable locations are
+// shaded and the shortest path drawn.
+TEST_F(PlayTest, ReachShadesWhatTheStartReachesAndMeasuresThePath) {
+  window->Map().SetMaxX(5);
+  window->Map().SetMaxY(6);
+  Choose("itReach");
+  ClickLocation(1, 1);
+  ASSERT_NE(window->ShownReach(), nullptr);
+  EXPECT_EQ(window->ShownReach()->Count(), 4u * 7u);
+  EXPECT_EQ(Text("lbStatusCount"), "Достижимо локаций: 28");
+  ClickLocation(5, 4);
+  EXPECT_EQ(Text("lbStatusHint"), "Локация X: 5  Y: 4 недостижима");
+  EXPECT_TRUE(Image().Layers().path.empty());
+  ClickLocation(1, 1);
+  ClickLocation(2, 6);
+  EXPECT_EQ(Text("lbStatusHint"), "Локация X: 2  Y: 6 достижима за 6 шагов");
+  EXPECT_EQ(Image().Layers().path.size(), 7u);
+
+  // The overlay follows every change: without the wall with the door the
+  // line is open.
+  Choose("mnDeleteObject");
+  ClickLocation(3, 4);
+  EXPECT_EQ(window->ShownReach()->Count(), 6u * 7u);
+  window->Document().UndoStack().undo();
+  EXPECT_EQ(window->ShownReach()->Count(), 4u * 7u);
+  Choose("itReach");
+  EXPECT_EQ(window->ShownReach(), nullptr);
+  EXPECT_TRUE(script.Record().empty());
+}
+
+}  // namespace
+}  // namespace testing_support
