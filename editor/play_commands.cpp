@@ -68,9 +68,12 @@ void TfrmZorvanMapEditor::EndPlay() {
   SetSelectMode();
 }
 
+// The copy repaints each frame, so the unit's own drawing goes with it; the
+// view lays its marker over that drawing.
 void TfrmZorvanMapEditor::PlayMoved() {
   if (!play_mode_.Active()) return;
   FollowUnit();
+  play_mode_.Session().Map().Redraw();
   ShowLayers();
   const play::PlaySession& session = play_mode_.Session();
   const play::Location at = session.UnitLocation();
@@ -79,7 +82,7 @@ void TfrmZorvanMapEditor::PlayMoved() {
                                 .arg(session.PositionX(), 0, 'f', 2)
                                 .arg(session.PositionY(), 0, 'f', 2));
   lbStatusHint_->setText(
-      QStringLiteral("Стрелки или WASD — движение, пробел — двери, Esc или F5 — выход"));
+      QStringLiteral("Стрелки или WASD — ход, пробел — двери, Esc — выход"));
   lbStatusCount_->setText(
       QStringLiteral("Кадров в секунду: %1").arg(std::lround(play_mode_.FrameRate())));
 }
@@ -110,7 +113,6 @@ void TfrmZorvanMapEditor::FollowUnit() {
         platform::WrapSub(axes.OriginX(), platform::RoundToInt32(shift_x / axes.ScaleX())));
     play_axes_.SetOriginY(
         platform::WrapSub(axes.OriginY(), platform::RoundToInt32(shift_y / axes.ScaleY())));
-    play_mode_.Session().Map().Redraw();
   } catch (const platform::Error&) {
     // Axes that cannot show the unit leave the view where it is.
   }
