@@ -41,24 +41,32 @@ class ChildList {
   std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots_.size()); }
   TZRNoun* AtSlot(std::int32_t slot) const { return slots_[static_cast<std::size_t>(slot)].get(); }
   std::int32_t SlotOf(std::int32_t index) const;
-  // Grows each time slots are numbered anew: slots kept from before are void.
-  std::uint64_t Numbering() const { return numbering_; }
+  // Changes each time slots are numbered anew: slots kept from before are
+  // void then.
+  std::uint32_t Numbering() const { return numbering_; }
+  void Reserve(std::size_t children) { slots_.reserve(children); }
 
  private:
+  // What only a long list that had children removed or searched needs: made
+  // then, so that the many short lists stay small.
+  struct Places {
+    // Built at the first hole, dropped with the last.
+    HoleTree hole_tree;
+    // Built at the first IndexOf, emptied when slots change numbers.
+    AddressTable slot_of;
+    // The last index asked for and its slot, so that a walk by index through
+    // a list with holes steps from slot to slot.
+    std::int32_t last_index = -1;
+    std::size_t last_slot = 0;
+  };
+
+  Places& PlacesMade() const;
   void MakeHole(std::size_t slot);
   void CloseHoles();
   void Renumbered();
 
   std::vector<std::unique_ptr<TZRNoun>> slots_;
   std::int32_t holes_ = 0;
-  std::uint64_t numbering_ = 0;
-  // Built at the first hole, dropped with the last.
-  HoleTree hole_tree_;
-  // Built at the first IndexOf of a long list, dropped when slots change
-  // numbers.
-  mutable AddressTable slot_of_;
-  // The last index asked for and its slot, so that a walk by index through
-  // a list with holes steps from slot to slot.
-  mutable std::int32_t last_index_ = -1;
-  mutable std::size_t last_slot_ = 0;
+  std::uint32_t numbering_ = 0;
+  mutable std::unique_ptr<Places> places_;
 };
