@@ -21,13 +21,14 @@ bool TZRWall::CanPass(TZRSide side) const {
   return !sides_.Contains(side);
 }
 
+// Only the first part on the side counts, as PartsOnSide answers it.
 TZRDoorState TZRWall::DoorState(TZRSide side) const {
-  const std::unique_ptr<TZRObjectsCollection> on_side = parts_->PartsOnSide(side);
-  for (std::int32_t i = 0; i < on_side->Count(); ++i) {
-    TZRObject* part = on_side->GetItem(i);
-    if (InheritsFromName(*part, "TZRAbstractDoor")) {
-      return static_cast<const TZRAbstractDoor*>(part)->Closed() ? doorClosed : doorOpen;
-    }
+  const std::int32_t count = parts_->Count();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const TZRPartOfWall* part = parts_->GetItem(i);
+    if (!part->Sides().Contains(side)) continue;
+    if (!InheritsFromName(*part, "TZRAbstractDoor")) return doorNone;
+    return static_cast<const TZRAbstractDoor*>(part)->Closed() ? doorClosed : doorOpen;
   }
   return doorNone;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "map/draw_map_object.h"
@@ -42,6 +43,11 @@ class TZRWall : public TZRDrawMapObject {
   // circle and a leaf, shut along the edge or swung outward.
   void Draw(platform::Image& image, std::int32_t location_size,
             const TZRAxesSystem& axes) const override;
+  // Lines on the location's edges, open leaves up to DoorSwing locations
+  // beyond them, hinge circles HingeRadius around a corner. A canvas may
+  // paint a flat ellipse up to its width beside its box, so the circles
+  // count three times their radius.
+  std::optional<TZRDrawReach> DrawReach() const override;
   // Whether the rectangle touches one of the wall's sides, in location units.
   bool HitTest(double x, double y, double width, double height) const override;
   // 1.0 for each component of the movement the wall leaves free, 0.0 for
