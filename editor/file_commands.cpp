@@ -172,8 +172,9 @@ std::unique_ptr<TZRMap> TfrmZorvanMapEditor::ReadForEditing(const QString& file_
   return loaded;
 }
 
-// Nothing here fails.
+// Nothing here fails. The map is painted once, when it is in place.
 void TfrmZorvanMapEditor::PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name) {
+  const TZRMap::RepaintScope repaint(*map);
   CopyAxes(*map->AxesSystem(), *axes_system_);
   map->SetAxesSystem(axes_system_.get());
   document_->Replace(std::move(map), file_name);

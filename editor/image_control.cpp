@@ -16,7 +16,10 @@ ImageControl::ImageControl(int width, int height, QWidget* parent)
 }
 
 platform::Canvas& ImageControl::GetCanvas() {
-  update();
+  if (!update_asked_) {
+    update_asked_ = true;
+    update();
+  }
   return picture_.GetCanvas();
 }
 
@@ -27,6 +30,7 @@ void ImageControl::ShowOutline(const QRect& outline) {
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
+  update_asked_ = false;
   QPainter painter(this);
   painter.drawImage(event->rect(), picture_.Picture(), event->rect());
   if (hasFocus() && !outline_.isEmpty()) {

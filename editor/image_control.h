@@ -23,7 +23,8 @@ class ImageControl : public QWidget, public platform::Image {
 
   int Width() const override { return picture_.Width(); }
   int Height() const override { return picture_.Height(); }
-  // Whoever asks for the canvas paints, so the widget repaints afterwards.
+  // Whoever asks for the canvas paints, so the widget repaints afterwards,
+  // once for all the painting done before it does.
   platform::Canvas& GetCanvas() override;
 
   const QImage& Picture() const { return picture_.Picture(); }
@@ -54,6 +55,7 @@ class ImageControl : public QWidget, public platform::Image {
   qtimage::QImageCanvas picture_;
   QRect outline_;
   bool pressed_ = false;
+  bool update_asked_ = false;
 };
 
 }  // namespace editor

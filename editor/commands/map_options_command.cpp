@@ -26,6 +26,7 @@ void MapOptionsCommand::redo() {
 // The history runs in order, so the limits held when the step was made and
 // the setters accept them again.
 void MapOptionsCommand::Apply(const MapOptions& options) {
+  const TZRMap::RepaintScope repaint(map_);
   map_.SetLocationSize(options.location_size);
   map_.SetMaxX(options.max_x);
   map_.SetMaxY(options.max_y);
