@@ -116,6 +116,14 @@ void ChildList::Clear() {
   ++numbering_;
 }
 
+void ChildList::Swap(ChildList& other) noexcept {
+  slots_.swap(other.slots_);
+  std::swap(holes_, other.holes_);
+  std::swap(places_, other.places_);
+  ++numbering_;
+  ++other.numbering_;
+}
+
 ChildList::Places& ChildList::PlacesMade() const {
   if (!places_) places_ = std::make_unique<Places>();
   return *places_;

@@ -45,6 +45,7 @@ class ChildList {
   // void then.
   std::uint32_t Numbering() const { return numbering_; }
   void Reserve(std::size_t children) { slots_.reserve(children); }
+  void Swap(ChildList& other) noexcept;
 
  private:
   // What only a long list that had children removed or searched needs: made

@@ -11,6 +11,14 @@
 ZR_DEFINE_CLASS(TZRContainer, &TZRCollection::Class(), platform::MakeInstance<TZRContainer>,
                 "Базовый контейнер")
 
+namespace {
+
+// The fewest bytes a child takes in a record: a tag of one letter, then a
+// header of a one-letter class name and a version.
+constexpr std::int64_t kSmallestChild = 5 + 5 + 4;
+
+}  // namespace
+
 TZRContainer::~TZRContainer() {
   TZRContainer::Clear();
 }
@@ -40,6 +48,10 @@ TZRNoun& TZRContainer::Add(std::unique_ptr<TZRNoun> child) {
     throw platform::Error(std::string(ClassName()) + " cannot hold " +
                           (child ? child->ClassName() : "nothing"));
   }
+  return AddAccepted(std::move(child));
+}
+
+TZRNoun& TZRContainer::AddAccepted(std::unique_ptr<TZRNoun> child) {
   child->SetOwner(this);
   child->SetId(next_id_);
   next_id_ = platform::WrapAdd(next_id_, 1);
@@ -118,16 +130,36 @@ void TZRContainer::Unserialize(platform::Stream& stream) {
   const std::int32_t last_index = platform::ReadInt32Checked(stream);
   if (Version() > 1) platform::ReadInt32(stream, next_id_);
   Clear();
-  for (std::int64_t i = 0; i <= last_index; ++i) Add(ReadChild(stream));
+  // Room for as many children as the count says and the bytes left can hold.
+  if (last_index >= 0) {
+    children_.Reserve(static_cast<std::size_t>(
+        std::min<std::int64_t>(std::int64_t{last_index} + 1, stream.Remaining() / kSmallestChild)));
+  }
+  TagClass last;
+  for (std::int64_t i = 0; i <= last_index; ++i) AddAccepted(ReadChild(stream, last));
 }
 
-std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream) const {
-  const std::string tag = ReadString(stream);
-  const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
-  if (!AcceptsChild(child_class)) throw FormatError();
-  std::unique_ptr<TZRNoun> child = CreateInstanceOf<TZRNoun>(child_class);
+std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagClass& last) const {
+  const std::string_view tag = ReadStringView(stream, last.room);
+  if (last.found == nullptr || tag != last.tag) {
+    const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
+    if (!AcceptsChild(child_class)) throw FormatError();
+    last.found = &child_class;
+    last.tag = tag;
+  }
+  std::unique_ptr<TZRNoun> child = CreateInstanceOf<TZRNoun>(*last.found);
   child->Unserialize(stream);
   return child;
+}
+
+void TZRContainer::MoveChildrenTo(TZRContainer& to) {
+  to.children_.Swap(children_);
+  to.next_id_ = next_id_;
+  for (std::int32_t slot = 0; slot < to.children_.SlotCount(); ++slot) {
+    if (TZRNoun* child = to.children_.AtSlot(slot)) child->SetOwner(&to);
+  }
+  to.ChildrenRenumbered();
+  ChildrenRenumbered();
 }
 
 bool TZRContainer::AcceptsChild(const platform::ClassDescriptor& child_class) const {

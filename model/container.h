@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,8 +58,21 @@ class TZRContainer : public TZRCollection {
   virtual void ChildrenRenumbered();
   const ChildList& Children() const { return children_; }
 
+  // Gives every child, with NextId, to `to`, which holds none; this
+  // container is left empty.
+  void MoveChildrenTo(TZRContainer& to);
+
  private:
-  std::unique_ptr<TZRNoun> ReadChild(platform::Stream& stream) const;
+  // The class of the last tag read, so that the many children of one class
+  // a container holds cost one lookup.
+  struct TagClass {
+    std::string room;
+    std::string tag;
+    const platform::ClassDescriptor* found = nullptr;
+  };
+
+  std::unique_ptr<TZRNoun> ReadChild(platform::Stream& stream, TagClass& last) const;
+  TZRNoun& AddAccepted(std::unique_ptr<TZRNoun> child);
   std::unique_ptr<TZRNoun> RemoveChild(std::int32_t index);
 
   ChildList children_;
