@@ -11,7 +11,10 @@
 
 // A wall on one location: any subset of the location's four sides, and a
 // parts container holding the doors in those sides. The wall owns the
-// container but is not its Owner, so a door's own repaint draws nothing.
+// container but is not its Owner, so a door's own repaint draws nothing. A
+// wall gets a container of its own only when it is asked for one to change
+// or reads parts into it; until then it answers an empty one, the same for
+// every wall.
 class TZRWall : public TZRDrawMapObject {
   ZR_DECLARE_CLASS()
 
@@ -21,12 +24,12 @@ class TZRWall : public TZRDrawMapObject {
   TZRSides Sides() const { return sides_; }
   // Stores a new value and repaints the map holding the wall.
   void SetSides(TZRSides value);
-  TZRWallPartsContainer& Parts() { return *parts_; }
-  const TZRWallPartsContainer& Parts() const { return *parts_; }
+  TZRWallPartsContainer& Parts();
+  const TZRWallPartsContainer& Parts() const;
   // How far an open door stands out, as a fraction of the location size.
-  double DoorSwing() const { return door_swing_; }
+  static constexpr double DoorSwing() { return 0.2; }
   // Half the size of the circle drawn at a door's hinge, in pixels.
-  std::int32_t HingeRadius() const { return hinge_radius_; }
+  static constexpr std::int32_t HingeRadius() { return 4; }
 
   // Impassable exactly when the wall has the side and no part reports it
   // passable; one open door on the side is enough.
@@ -60,9 +63,12 @@ class TZRWall : public TZRDrawMapObject {
   void Unserialize(platform::Stream& stream) override;
 
  private:
+  void ReadParts(platform::Stream& stream);
+
   TZRSides sides_;
+  // The version the shared empty container answers while the wall has none
+  // of its own: 0 as made, CurrentVersion() as read from a record.
+  std::int32_t empty_parts_version_ = 0;
   // Destroyed, with every part, before the inherited part of the wall.
   std::unique_ptr<TZRWallPartsContainer> parts_;
-  const double door_swing_ = 0.2;
-  const std::int32_t hinge_radius_ = 4;
 };
