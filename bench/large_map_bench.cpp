@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -32,17 +33,21 @@ long StatusKilobytes(const std::string& field) {
   throw std::runtime_error("no " + field + " in /proc/self/status");
 }
 
-// Run in a process of its own, so that no memory freed before counts: reads
-// the empty map's file, then the map's, and prints how many bytes the peak
-// and the end lie above what the process held after the empty map.
+// Run in a process of its own, as zrmtool validate is, so that no memory
+// freed before counts and none is there to be used again: reads the empty
+// map's file, then the map's, and prints how many bytes the peak and the end
+// lie above what the process held after the empty map, and the seconds the
+// map took.
 int MeasureReading(const char* empty_file, const char* file) {
   RegisterZorvanClasses();
   ReadMapFile(empty_file);
   const long base = StatusKilobytes("VmRSS:");
   std::ofstream("/proc/self/clear_refs") << "5";
+  const auto start = std::chrono::steady_clock::now();
   const auto map = ReadMapFile(file);
-  std::printf("%ld %ld\n", (StatusKilobytes("VmHWM:") - base) * 1024,
-              (StatusKilobytes("VmRSS:") - base) * 1024);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::printf("%ld %ld %.9f\n", (StatusKilobytes("VmHWM:") - base) * 1024,
+              (StatusKilobytes("VmRSS:") - base) * 1024, took.count());
   return map->Count() > 0 ? 0 : 1;
 }
 
@@ -53,8 +58,11 @@ std::string ThisProgram() {
   return std::string(path, static_cast<std::size_t>(length));
 }
 
+// Read again and again in one process, which has the memory of the maps read
+// before at hand; ReadMemory reads in a fresh one.
 void ReadFile(benchmark::State& state, std::int64_t walls) {
   const std::string& file = bench::WallsMapFile(walls);
+  ReadMapFile(file);
   for (auto _ : state) {
     std::unique_ptr<TZRMap> map = ReadMapFile(file);
     state.PauseTiming();
@@ -82,15 +90,17 @@ void ReadMemory(benchmark::State& state, std::int64_t walls) {
                               " " + bench::WallsMapFile(walls);
   long peak = 0;
   long after = 0;
+  double seconds = 0;
   for (auto _ : state) {
     FILE* child = ::popen(command.c_str(), "r");
-    if (child == nullptr || std::fscanf(child, "%ld %ld", &peak, &after) != 2) {
+    if (child == nullptr || std::fscanf(child, "%ld %ld %lf", &peak, &after, &seconds) != 3) {
       state.SkipWithError("the reading process reported nothing");
     }
     if (child != nullptr) ::pclose(child);
   }
   state.counters["peak_bytes_per_wall"] = static_cast<double>(peak) / static_cast<double>(walls);
   state.counters["after_bytes_per_wall"] = static_cast<double>(after) / static_cast<double>(walls);
+  state.counters["fresh_process_seconds_per_wall"] = seconds / static_cast<double>(walls);
 }
 
 // A click in edit or delete mode asks for the objects of one location.
