@@ -27,8 +27,7 @@
 #include "editor/paint_check.h"
 #include "editor/scroll_origin.h"
 #include "map/map_file.h"
-#include "platform/file_stream.h"
-#include "platform/memory_stream.h"
+#include "platform/file_read_stream.h"
 
 namespace {
 
@@ -69,13 +68,13 @@ std::string LocalPath(const QString& file_name) {
   return QFile::encodeName(file_name).toStdString();
 }
 
-// Reads the whole file, then the map from its bytes, telling the task how
-// far it got.
+// Reads the map through the file's own stream, telling the task how far it
+// got each time a buffer of it is read.
 std::unique_ptr<TZRMap> ReadWatched(const QString& file_name, editor::LongTask& task) {
   try {
-    platform::MemoryStream bytes(platform::ReadFileBytes(LocalPath(file_name)));
-    editor::WatchedStream watched(bytes, task, bytes.Size());
-    return ReadMap(watched);
+    platform::FileReadStream file(LocalPath(file_name));
+    file.OnProgress([&task](std::int64_t done, std::int64_t total) { task.Advance(done, total); });
+    return ReadMap(file);
   } catch (const MapFileError& error) {
     throw platform::Error(editor::MapFileErrorText(file_name, error).toStdString());
   } catch (const platform::FileError& error) {
@@ -187,8 +186,9 @@ std::unique_ptr<TZRMap> TfrmZorvanMapEditor::ReadForEditing(const QString& file_
   return loaded;
 }
 
-// Nothing here fails.
+// Nothing here fails. The map is painted once, when it is in place.
 void TfrmZorvanMapEditor::PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name) {
+  const TZRMap::RepaintScope repaint(*map);
   CopyAxes(*map->AxesSystem(), *axes_system_);
   zoom_level_ = ZoomLevelOf(*axes_system_, imMap_->Scale());
   map->SetAxesSystem(axes_system_.get());

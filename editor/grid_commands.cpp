@@ -46,7 +46,8 @@ void TfrmZorvanMapEditor::EndAction() {
 
 // Objects of the class already there are offered in the list first. The new
 // object has no map until the dialog is confirmed, so it may go anywhere, and
-// a cancelled one is freed here. The object and its copies are one step.
+// a cancelled one is freed here. The object and its copies are one step, and
+// one repaint.
 void TfrmZorvanMapEditor::AddAt(std::int32_t x, std::int32_t y) {
   TZRMap& map = Map();
   const TZRMRegisterStruct& entry = *current_struct_;
@@ -77,6 +78,7 @@ void TfrmZorvanMapEditor::AddAt(std::int32_t x, std::int32_t y) {
     EndAction();
     return;
   }
+  const TZRMap::RepaintScope repaint(map);
   const std::int32_t count_before = map.Count();
   const std::int32_t next_id_before = map.NextId();
   const TZRLocationObject& added = map.Add(std::move(object));

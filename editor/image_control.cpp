@@ -62,7 +62,10 @@ ImageControl::ImageControl(int width, int height, QWidget* parent)
 }
 
 platform::Canvas& ImageControl::GetCanvas() {
-  update();
+  if (!update_asked_) {
+    update_asked_ = true;
+    update();
+  }
   return canvas_;
 }
 
@@ -228,6 +231,7 @@ void ImageControl::PaintLayers(QPainter& painter) const {
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
+  update_asked_ = false;
   QPainter painter(this);
   painter.drawImage(QRectF(rect()), Shown());
 }

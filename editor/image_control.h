@@ -70,7 +70,8 @@ class ImageControl : public QWidget, public platform::Image {
 
   int Width() const override { return map_width_; }
   int Height() const override { return map_height_; }
-  // Whoever asks for the canvas paints, so the widget repaints afterwards.
+  // Whoever asks for the canvas paints, so the widget repaints afterwards,
+  // once for all the painting done before it does.
   platform::Canvas& GetCanvas() override;
 
   // The map's own picture, without the margin.
@@ -151,6 +152,7 @@ class ImageControl : public QWidget, public platform::Image {
   ViewLayers layers_;
   bool pressed_ = false;
   std::optional<QPoint> pan_from_;
+  bool update_asked_ = false;
 };
 
 }  // namespace editor

@@ -102,7 +102,8 @@ void TfrmObjectsList::ShowObjects(std::unique_ptr<TZRLocationObjectsCollection> 
   editor::CurrentDialogs().Exec(*this);
 }
 
-// The copies stand on other locations, so only the first wall is listed.
+// The copies stand on other locations, so only the first wall is listed. The
+// map is repainted once for all of them.
 void TfrmObjectsList::btnAddClick() {
   const TZRMRegisterStruct& entry = add_register_->GetStruct(0);
   std::unique_ptr<TZRLocationObject> object =
@@ -111,6 +112,7 @@ void TfrmObjectsList::btnAddClick() {
   object->SetY(location_y_);
   if (entry.EditForm()->EditObject(*object) != editor::mrOk) return;
   TZRMap& map = document_->Map();
+  const TZRMap::RepaintScope repaint(map);
   const std::int32_t count_before = map.Count();
   const std::int32_t next_id_before = map.NextId();
   TZRLocationObject& added = map.Add(std::move(object));

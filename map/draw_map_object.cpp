@@ -7,7 +7,7 @@
 
 ZR_DEFINE_CLASS(TZRDrawMapObject, &TZRLocationObject::Class(), nullptr, nullptr)
 
-TZRDrawMapObject::TZRDrawMapObject() : bitmap_(std::make_unique<TZRBitmap>()) {}
+TZRDrawMapObject::TZRDrawMapObject() = default;
 
 // The picture holder goes before the inherited part of the object.
 TZRDrawMapObject::~TZRDrawMapObject() {
@@ -34,14 +34,27 @@ void TZRDrawMapObject::SetY(std::int32_t row) {
   if (map != nullptr) map->Redraw();
 }
 
+TZRBitmap& TZRDrawMapObject::Bitmap() {
+  if (!bitmap_) bitmap_ = std::make_unique<TZRBitmap>();
+  return *bitmap_;
+}
+
+// Every object without a holder of its own answers this one, as empty as a
+// new holder.
+const TZRBitmap& TZRDrawMapObject::Bitmap() const {
+  static const TZRBitmap empty;
+  return bitmap_ ? *bitmap_ : empty;
+}
+
 void TZRDrawMapObject::SetBitmap(TZRBitmap& source) {
   if (&source == bitmap_.get()) return;
-  bitmap_->Picture() = source.Picture();
-  bitmap_->FilePicture() = source.GetFilePicture();
-  bitmap_->SetEmbedded(source.Embedded());
-  bitmap_->SetFileName(source.FileName());
-  bitmap_->SetDescription(source.Description());
-  bitmap_->SetHost(this);
-  bitmap_->SetHasPicture(true);
+  TZRBitmap& bitmap = Bitmap();
+  bitmap.Picture() = source.Picture();
+  bitmap.FilePicture() = source.GetFilePicture();
+  bitmap.SetEmbedded(source.Embedded());
+  bitmap.SetFileName(source.FileName());
+  bitmap.SetDescription(source.Description());
+  bitmap.SetHost(this);
+  bitmap.SetHasPicture(true);
   if (TZRMap* map = OwnerMap()) map->Redraw();
 }

@@ -6,7 +6,8 @@
 #include "model/picture_holder.h"
 
 // A located object that is drawn on a map: moves are tested against the map's
-// limits and repaint the map, and it owns a picture holder.
+// limits and repaint the map, and it owns a picture holder, made when first
+// asked for; until then it answers an empty holder.
 class TZRDrawMapObject : public TZRLocationObject {
   ZR_DECLARE_CLASS()
 
@@ -21,8 +22,8 @@ class TZRDrawMapObject : public TZRLocationObject {
   // Copies the source holder's pictures and texts into this object's own.
   virtual void SetBitmap(TZRBitmap& source);
 
-  TZRBitmap& Bitmap() { return *bitmap_; }
-  const TZRBitmap& Bitmap() const { return *bitmap_; }
+  TZRBitmap& Bitmap();
+  const TZRBitmap& Bitmap() const;
 
  private:
   std::unique_ptr<TZRBitmap> bitmap_;

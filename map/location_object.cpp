@@ -35,8 +35,28 @@ void TZRLocationObject::Serialize(platform::Stream& stream) const {
 
 void TZRLocationObject::Unserialize(platform::Stream& stream) {
   TZRObject::Unserialize(stream);
+  const std::int32_t from_x = x_;
+  const std::int32_t from_y = y_;
   platform::ReadInt32(stream, x_);
   platform::ReadInt32(stream, y_);
+  Moved(from_x, from_y);
+}
+
+void TZRLocationObject::StoreX(std::int32_t column) {
+  const std::int32_t from_x = x_;
+  x_ = column;
+  Moved(from_x, y_);
+}
+
+void TZRLocationObject::StoreY(std::int32_t row) {
+  const std::int32_t from_y = y_;
+  y_ = row;
+  Moved(x_, from_y);
+}
+
+void TZRLocationObject::Moved(std::int32_t from_x, std::int32_t from_y) {
+  if (from_x == x_ && from_y == y_) return;
+  if (TZRMap* map = OwnerMap()) map->ObjectMoved(*this, from_x, from_y);
 }
 
 TZRMap* TZRLocationObject::OwnerMap() const {

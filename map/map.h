@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "map/axes_system.h"
+#include "map/location_index.h"
 #include "map/location_object.h"
 #include "model/container.h"
 #include "model/pointer_collection.h"
@@ -12,11 +14,33 @@
 
 // The document: a grid of locations holding located objects, with inclusive
 // upper limits MaxX and MaxY, the edge of a location in map pixels, and the
-// axes system and image it repaints itself through.
+// axes system and image it repaints itself through. The objects are indexed
+// by location, so that location queries and repaints cost what they show
+// rather than what the map holds.
 class TZRMap : public TZRContainer {
   ZR_DECLARE_CLASS()
 
  public:
+  // While one lives, a repaint of the map that cannot fail waits, and the
+  // map is repainted once when the outermost one ends if any repaint waited;
+  // one that might fail runs at once, as without it. The picture at the end
+  // is the one repainting after every change gives. Editor commands open
+  // one, the way Qt's setUpdatesEnabled works; games calling the map get a
+  // repaint at every change, as ever.
+  class RepaintScope {
+   public:
+    explicit RepaintScope(TZRMap& map);
+    RepaintScope(const RepaintScope&) = delete;
+    RepaintScope& operator=(const RepaintScope&) = delete;
+    // The waiting repaint; should it fail while the scope ends by another
+    // exception, that exception goes on and the repaint's error is dropped.
+    ~RepaintScope() noexcept(false);
+
+   private:
+    TZRMap& map_;
+    int exceptions_;
+  };
+
   TZRMap() = default;
   ~TZRMap() override;
 
@@ -60,8 +84,17 @@ class TZRMap : public TZRContainer {
 
   // Fills the image with the canvas's brush, then draws every object in map
   // order. Without an image nothing happens; without an axes system the
-  // objects cannot be placed and are skipped.
+  // objects cannot be placed and are skipped. Objects whose drawing cannot
+  // reach the image are skipped too, when that is sure: each answers how far
+  // it draws beyond its location, and every point of each lies well inside
+  // what the axes system can place. The picture is the same either way.
   void Redraw();
+  // Draws the object over what the image shows, after any repaint that
+  // waits.
+  void DrawOver(const TZRLocationObject& object);
+  // Told by a located object on the map that it moved from (from_x, from_y)
+  // to where it stands now.
+  void ObjectMoved(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y);
 
   // The container record, then MaxX, MaxY, LocationSize and the axes record.
   // A map without an axes system cannot be written whole and refuses.
@@ -72,9 +105,19 @@ class TZRMap : public TZRContainer {
 
  protected:
   bool AcceptsChild(const platform::ClassDescriptor& child_class) const override;
+  void ChildPlaced(TZRNoun& child, std::int32_t slot) override;
+  void ChildLeaving(TZRNoun& child, std::int32_t slot) override;
+  void ChildrenRenumbered() override;
 
  private:
   TZRAxesSystem& AxesForReading();
+  // Made when first asked for, kept up to date from then on.
+  const LocationIndex& Index() const;
+  void Paint();
+  void DrawEvery();
+  // The locations whose objects may show on the image, when skipping the
+  // others is sure not to change the picture or hide an error.
+  std::optional<LocationIndex::Rect> ShownLocations() const;
 
   std::int32_t max_x_ = 0;
   std::int32_t max_y_ = 0;
@@ -82,4 +125,7 @@ class TZRMap : public TZRContainer {
   std::unique_ptr<TZRAxesSystem> own_axes_;
   std::int32_t location_size_ = 0;
   platform::Image* image_ = nullptr;
+  mutable std::unique_ptr<LocationIndex> index_;
+  int repaint_scopes_ = 0;
+  bool repaint_waiting_ = false;
 };

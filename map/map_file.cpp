@@ -4,6 +4,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/byte_span_stream.h"
+#include "platform/file_read_stream.h"
 #include "platform/file_stream.h"
 
 namespace {
@@ -28,6 +29,9 @@ std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream) {
   auto map = std::make_unique<TZRMap>();
   try {
     map->Unserialize(stream);
+  } catch (const platform::FileError&) {
+    // The file itself failed, not the map in it.
+    throw;
   } catch (const platform::Error& e) {
     throw MapFileError(e.what(), stream.Position(), stream.Size());
   } catch (const std::bad_alloc&) {
@@ -47,7 +51,8 @@ std::unique_ptr<TZRMap> ReadMapBytes(std::span<const std::uint8_t> bytes) {
 }
 
 std::unique_ptr<TZRMap> ReadMapFile(const std::string& path) {
-  return ReadMapBytes(platform::ReadFileBytes(path));
+  platform::FileReadStream stream(path);
+  return ReadMap(stream);
 }
 
 platform::SaveResult WriteMapFile(const TZRMap& map, const std::string& path) {

@@ -38,6 +38,7 @@ std::unique_ptr<TZRMap> ReadMap(platform::Stream& stream);
 // Reads the bytes where they are, without a copy.
 std::unique_ptr<TZRMap> ReadMapBytes(std::span<const std::uint8_t> bytes);
 // FileError when the file cannot be read, MapFileError when its map cannot.
+// The file is read through a small buffer, never held whole.
 std::unique_ptr<TZRMap> ReadMapFile(const std::string& path);
 
 // Replaces the file whole or not at all, or says in its result that it had

@@ -10,7 +10,5 @@ void TZRPartsContainer::RedrawOwner() const {
   TZRNoun* owner = Owner();
   if (owner == nullptr || !InheritsFromName(*owner, "TZRLocationObject")) return;
   const auto& object = static_cast<const TZRLocationObject&>(*owner);
-  TZRMap* map = object.OwnerMap();
-  if (map == nullptr || map->Image() == nullptr || map->AxesSystem() == nullptr) return;
-  object.Draw(*map->Image(), map->LocationSize(), *map->AxesSystem());
+  if (TZRMap* map = object.OwnerMap()) map->DrawOver(object);
 }

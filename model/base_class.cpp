@@ -14,7 +14,7 @@ void TZRBaseClass::Serialize(platform::Stream& stream) const {
 }
 
 void TZRBaseClass::Unserialize(platform::Stream& stream) {
-  if (ReadString(stream) != ClassName()) throw FormatError();
+  if (!ReadStringEquals(stream, ClassName())) throw FormatError();
   platform::ReadInt32(stream, version_);
   if (version_ > 1) platform::ReadInt32(stream, id_);
 }

@@ -55,9 +55,13 @@ class TZRBaseClass : public platform::Persistent {
   TZRBaseClass* Host() const { return host_; }
   void SetHost(TZRBaseClass* host) { host_ = host; }
 
+ protected:
+  // For objects that stand for one read from a record of that version.
+  void SetVersion(std::int32_t version) { version_ = version; }
+
  private:
-  std::int32_t version_ = 0;
   TZRBaseClass* host_ = nullptr;
+  std::int32_t version_ = 0;
   std::int32_t id_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "model/container.h"
 
+#include <algorithm>
+
 #include "model/model_error.h"
 #include "model/string_atom.h"
 #include "platform/numbers.h"
@@ -9,32 +11,36 @@
 ZR_DEFINE_CLASS(TZRContainer, &TZRCollection::Class(), platform::MakeInstance<TZRContainer>,
                 "Базовый контейнер")
 
+namespace {
+
+// The fewest bytes a child takes in a record: a tag of one letter, then a
+// header of a one-letter class name and a version.
+constexpr std::int64_t kSmallestChild = 5 + 5 + 4;
+
+}  // namespace
+
 TZRContainer::~TZRContainer() {
   TZRContainer::Clear();
 }
 
 TZRNoun* TZRContainer::GetItem(std::int32_t index) const {
   platform::CheckListIndex(index, Count());
-  return children_[static_cast<std::size_t>(index)].get();
+  return children_.At(index);
 }
 
 std::int32_t TZRContainer::IndexOf(const TZRBaseClass* item) const {
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i].get() == item) return static_cast<std::int32_t>(i);
-  }
-  return -1;
+  return children_.IndexOf(item);
 }
 
 void TZRContainer::Delete(std::int32_t index) {
   if (index < 0) throw ModelError("TZRContainer.Delete: Индекс меньше 0");
   if (index >= Count()) throw ModelError("TZRContainer.Delete: Индекс за пределами массива 0");
-  children_[static_cast<std::size_t>(index)].reset();
-  children_.erase(children_.begin() + index);
+  RemoveChild(index).reset();
 }
 
 void TZRContainer::Clear() {
-  for (auto& child : children_) child.reset();
-  children_.clear();
+  children_.Clear();
+  ChildrenRenumbered();
 }
 
 TZRNoun& TZRContainer::Add(std::unique_ptr<TZRNoun> child) {
@@ -42,13 +48,19 @@ TZRNoun& TZRContainer::Add(std::unique_ptr<TZRNoun> child) {
     throw platform::Error(std::string(ClassName()) + " cannot hold " +
                           (child ? child->ClassName() : "nothing"));
   }
+  return AddAccepted(std::move(child));
+}
+
+TZRNoun& TZRContainer::AddAccepted(std::unique_ptr<TZRNoun> child) {
   child->SetOwner(this);
   child->SetId(next_id_);
   next_id_ = platform::WrapAdd(next_id_, 1);
-  children_.push_back(std::move(child));
-  return *children_.back();
+  TZRNoun& added = *child;
+  ChildPlaced(added, children_.Append(std::move(child)));
+  return added;
 }
 
+// The last first, so that the indices still to come keep their children.
 std::vector<std::unique_ptr<TZRNoun>> TZRContainer::Take(const std::vector<std::int32_t>& indices) {
   std::int64_t previous = -1;
   for (const std::int32_t index : indices) {
@@ -58,23 +70,17 @@ std::vector<std::unique_ptr<TZRNoun>> TZRContainer::Take(const std::vector<std::
   }
   std::vector<std::unique_ptr<TZRNoun>> taken;
   taken.reserve(indices.size());
-  std::size_t kept = 0;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (next < indices.size() && static_cast<std::size_t>(indices[next]) == i) {
-      children_[i]->SetOwner(nullptr);
-      taken.push_back(std::move(children_[i]));
-      ++next;
-    } else {
-      children_[kept++] = std::move(children_[i]);
-    }
+  for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
+    taken.push_back(RemoveChild(*index));
+    taken.back()->SetOwner(nullptr);
   }
-  children_.resize(kept);
+  std::reverse(taken.begin(), taken.end());
   return taken;
 }
 
 void TZRContainer::Insert(std::vector<Placed> children) {
-  const std::int64_t total = static_cast<std::int64_t>(children_.size() + children.size());
+  const std::int64_t total =
+      static_cast<std::int64_t>(Count()) + static_cast<std::int64_t>(children.size());
   std::int64_t previous = -1;
   for (const Placed& child : children) {
     if (child.first <= previous || child.first >= total)
@@ -85,31 +91,34 @@ void TZRContainer::Insert(std::vector<Placed> children) {
     }
     previous = child.first;
   }
-  std::vector<std::unique_ptr<TZRNoun>> merged;
-  merged.reserve(static_cast<std::size_t>(total));
-  std::size_t old = 0;
-  std::size_t next = 0;
-  for (std::int64_t i = 0; i < total; ++i) {
-    if (next < children.size() && children[next].first == i) {
-      children[next].second->SetOwner(this);
-      merged.push_back(std::move(children[next++].second));
+  for (Placed& child : children) {
+    child.second->SetOwner(this);
+    TZRNoun& inserted = *child.second;
+    const std::uint32_t numbering = children_.Numbering();
+    const std::int32_t slot = children_.Insert(child.first, std::move(child.second));
+    if (children_.Numbering() == numbering) {
+      ChildPlaced(inserted, slot);
     } else {
-      merged.push_back(std::move(children_[old++]));
+      ChildrenRenumbered();
     }
   }
-  children_ = std::move(merged);
 }
 
+// Children added by a tick stand in slots after the last one counted here.
 void TZRContainer::Tick() {
-  const std::size_t count = children_.size();
-  for (std::size_t i = 0; i < count && i < children_.size(); ++i) children_[i]->Tick();
+  const std::int32_t slots = children_.SlotCount();
+  for (std::int32_t slot = 0; slot < slots && slot < children_.SlotCount(); ++slot) {
+    if (TZRNoun* child = children_.AtSlot(slot)) child->Tick();
+  }
 }
 
 void TZRContainer::Serialize(platform::Stream& stream) const {
   TZRCollection::Serialize(stream);
   platform::WriteInt32(stream, platform::WrapSub(Count(), 1));
   platform::WriteInt32(stream, next_id_);
-  for (const auto& child : children_) {
+  for (std::int32_t slot = 0; slot < children_.SlotCount(); ++slot) {
+    const TZRNoun* child = children_.AtSlot(slot);
+    if (child == nullptr) continue;
     WriteString(child->ClassName(), stream);
     child->Serialize(stream);
   }
@@ -121,18 +130,53 @@ void TZRContainer::Unserialize(platform::Stream& stream) {
   const std::int32_t last_index = platform::ReadInt32Checked(stream);
   if (Version() > 1) platform::ReadInt32(stream, next_id_);
   Clear();
-  for (std::int64_t i = 0; i <= last_index; ++i) Add(ReadChild(stream));
+  // Room for as many children as the count says and the bytes left can hold.
+  if (last_index >= 0) {
+    children_.Reserve(static_cast<std::size_t>(
+        std::min<std::int64_t>(std::int64_t{last_index} + 1, stream.Remaining() / kSmallestChild)));
+  }
+  TagClass last;
+  for (std::int64_t i = 0; i <= last_index; ++i) AddAccepted(ReadChild(stream, last));
 }
 
-std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream) const {
-  const std::string tag = ReadString(stream);
-  const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
-  if (!AcceptsChild(child_class)) throw FormatError();
-  std::unique_ptr<TZRNoun> child = CreateInstanceOf<TZRNoun>(child_class);
+std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagClass& last) const {
+  const std::string_view tag = ReadStringView(stream, last.room);
+  if (last.found == nullptr || tag != last.tag) {
+    const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
+    if (!AcceptsChild(child_class)) throw FormatError();
+    last.found = &child_class;
+    last.tag = tag;
+  }
+  std::unique_ptr<TZRNoun> child = CreateInstanceOf<TZRNoun>(*last.found);
   child->Unserialize(stream);
   return child;
 }
 
+void TZRContainer::MoveChildrenTo(TZRContainer& to) {
+  to.children_.Swap(children_);
+  to.next_id_ = next_id_;
+  for (std::int32_t slot = 0; slot < to.children_.SlotCount(); ++slot) {
+    if (TZRNoun* child = to.children_.AtSlot(slot)) child->SetOwner(&to);
+  }
+  to.ChildrenRenumbered();
+  ChildrenRenumbered();
+}
+
 bool TZRContainer::AcceptsChild(const platform::ClassDescriptor& child_class) const {
   return child_class.InheritsFrom(TZRNoun::Class());
+}
+
+void TZRContainer::ChildPlaced(TZRNoun&, std::int32_t) {}
+
+void TZRContainer::ChildLeaving(TZRNoun&, std::int32_t) {}
+
+void TZRContainer::ChildrenRenumbered() {}
+
+// The index learns of a change of numbering after the child has left.
+std::unique_ptr<TZRNoun> TZRContainer::RemoveChild(std::int32_t index) {
+  ChildLeaving(*children_.At(index), children_.SlotOf(index));
+  const std::uint32_t numbering = children_.Numbering();
+  std::unique_ptr<TZRNoun> child = children_.Remove(index);
+  if (children_.Numbering() != numbering) ChildrenRenumbered();
+  return child;
 }

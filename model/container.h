@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "model/child_list.h"
 #include "model/collection.h"
 
 // Owns its children: numbers them, is their Owner, ticks them, frees them, and
@@ -16,7 +18,7 @@ class TZRContainer : public TZRCollection {
   TZRContainer() = default;
   ~TZRContainer() override;
 
-  std::int32_t Count() const override { return static_cast<std::int32_t>(children_.size()); }
+  std::int32_t Count() const override { return children_.Count(); }
   TZRNoun* GetItem(std::int32_t index) const override;
   std::int32_t IndexOf(const TZRBaseClass* item) const override;
   // Frees the child and closes the gap; the container's own messages for a
@@ -48,9 +50,31 @@ class TZRContainer : public TZRCollection {
   // classes with the format error before creating them.
   virtual bool AcceptsChild(const platform::ClassDescriptor& child_class) const;
 
- private:
-  std::unique_ptr<TZRNoun> ReadChild(platform::Stream& stream) const;
+  // For containers that keep an index of their children: told when a child
+  // took a slot, when one is about to leave its slot, and when the slots were
+  // numbered anew (clearing among them). Nothing here.
+  virtual void ChildPlaced(TZRNoun& child, std::int32_t slot);
+  virtual void ChildLeaving(TZRNoun& child, std::int32_t slot);
+  virtual void ChildrenRenumbered();
+  const ChildList& Children() const { return children_; }
 
-  std::vector<std::unique_ptr<TZRNoun>> children_;
+  // Gives every child, with NextId, to `to`, which holds none; this
+  // container is left empty.
+  void MoveChildrenTo(TZRContainer& to);
+
+ private:
+  // The class of the last tag read, so that the many children of one class
+  // a container holds cost one lookup.
+  struct TagClass {
+    std::string room;
+    std::string tag;
+    const platform::ClassDescriptor* found = nullptr;
+  };
+
+  std::unique_ptr<TZRNoun> ReadChild(platform::Stream& stream, TagClass& last) const;
+  TZRNoun& AddAccepted(std::unique_ptr<TZRNoun> child);
+  std::unique_ptr<TZRNoun> RemoveChild(std::int32_t index);
+
+  ChildList children_;
   std::int32_t next_id_ = 0;
 };

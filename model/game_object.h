@@ -52,10 +52,16 @@ class TZRObject : public TZRNoun {
   // A short description for lists and window texts.
   virtual std::string GetDetails() const;
 
-  std::vector<std::unique_ptr<TZRTickAction>>& TickActions() { return tick_actions_; }
-  std::vector<std::unique_ptr<TZRTickHandler>>& TickHandlers() { return tick_handlers_; }
+  std::vector<std::unique_ptr<TZRTickAction>>& TickActions() { return Lists().actions; }
+  std::vector<std::unique_ptr<TZRTickHandler>>& TickHandlers() { return Lists().handlers; }
 
  private:
-  std::vector<std::unique_ptr<TZRTickAction>> tick_actions_;
-  std::vector<std::unique_ptr<TZRTickHandler>> tick_handlers_;
+  struct TickLists {
+    std::vector<std::unique_ptr<TZRTickAction>> actions;
+    std::vector<std::unique_ptr<TZRTickHandler>> handlers;
+  };
+  TickLists& Lists();
+
+  // Made when first asked for: most objects never tick anything.
+  std::unique_ptr<TickLists> tick_lists_;
 };

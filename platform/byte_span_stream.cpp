@@ -6,9 +6,9 @@
 namespace platform {
 
 std::size_t ByteSpanStream::DoRead(void* buffer, std::size_t count) {
-  const std::size_t done = std::min(count, bytes_.size() - position_);
-  if (done > 0) std::memcpy(buffer, bytes_.data() + position_, done);
-  position_ += done;
+  const auto done = std::min(count, static_cast<std::size_t>(WindowEnd() - WindowNext()));
+  if (done > 0) std::memcpy(buffer, WindowNext(), done);
+  SetReadWindow(WindowNext() + done, WindowEnd());
   return done;
 }
 

@@ -47,8 +47,8 @@ std::size_t Fill(int fd, const std::string& name, std::int64_t limit,
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+UniqueFd OpenRegularFile(const std::string& path, std::int64_t& size) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd) throw OpenFailure(path, errno);
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) throw OpenFailure(path, errno);
@@ -56,6 +56,14 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
     if (S_ISDIR(info.st_mode)) throw OpenFailure(path, EISDIR);
     throw FileError::CannotOpen(path, "Not a regular file");
   }
+  if (info.st_size > kMaxReadBytes) throw FileError::TooLarge(path, kMaxReadBytes);
+  size = info.st_size;
+  return fd;
+}
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+  std::int64_t size = 0;
+  const UniqueFd fd = OpenRegularFile(path, size);
   return ReadAllBytes(fd.Get(), path);
 }
 

@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "platform/stream.h"
+#include "platform/unique_fd.h"
 
 namespace platform {
 
 // The most bytes read from one file or stream: everything read is held in
 // memory whole, and a pipe may never end.
 constexpr std::int64_t kMaxReadBytes = std::int64_t{1} << 30;
+
+// Opens a regular file for reading and answers its size: FileError when it
+// cannot be opened, is not a regular file (a device or a pipe could block or
+// never end) or holds more than kMaxReadBytes.
+UniqueFd OpenRegularFile(const std::string& path, std::int64_t& size);
 
 // The whole content of a regular file, read once into a buffer of its size;
 // FileError when it cannot be opened, is not a regular file (a device or a

@@ -9,8 +9,8 @@ std::int64_t Stream::Remaining() const {
   return left > 0 ? left : 0;
 }
 
-std::size_t Stream::Read(void* buffer, std::size_t count) {
-  const std::size_t done = count == 0 ? 0 : DoRead(buffer, count);
+std::size_t Stream::ReadBeyondWindow(void* buffer, std::size_t count) {
+  const std::size_t done = DoRead(buffer, count);
   if (done < count) read_past_end_ = true;
   return done;
 }
@@ -19,8 +19,8 @@ std::size_t Stream::Write(const void* buffer, std::size_t count) {
   return count == 0 ? 0 : DoWrite(buffer, count);
 }
 
-void Stream::ReadBuffer(void* buffer, std::size_t count) {
-  if (Read(buffer, count) != count) throw StreamReadError();
+void Stream::ThrowReadError() {
+  throw StreamReadError();
 }
 
 void Stream::WriteBuffer(const void* buffer, std::size_t count) {

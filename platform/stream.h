@@ -2,13 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
 // A sequential byte stream. Plain reads and writes transfer what they can and
 // say how much; checked ones throw StreamReadError / StreamWriteError. The
 // stream remembers whether a read ever came up short, so a caller can tell a
-// complete record from one that ran past the end of the data.
+// complete record from one that ran past the end of the data. A stream that
+// holds bytes ready in memory shows them in a read window, from which reads
+// take them without a call through the stream's own reading.
 class Stream {
  public:
   Stream() = default;
@@ -20,10 +23,32 @@ class Stream {
   virtual std::int64_t Position() const = 0;
   std::int64_t Remaining() const;
 
-  std::size_t Read(void* buffer, std::size_t count);
+  std::size_t Read(void* buffer, std::size_t count) {
+    if (count > static_cast<std::size_t>(window_end_ - window_next_)) {
+      return ReadBeyondWindow(buffer, count);
+    }
+    if (count > 0) std::memcpy(buffer, window_next_, count);
+    window_next_ += count;
+    return count;
+  }
   std::size_t Write(const void* buffer, std::size_t count);
-  void ReadBuffer(void* buffer, std::size_t count);
+  void ReadBuffer(void* buffer, std::size_t count) {
+    if (Read(buffer, count) != count) ThrowReadError();
+  }
   void WriteBuffer(const void* buffer, std::size_t count);
+  // The next `count` bytes where they are, taken as a read takes them, when
+  // the read window holds them all; nullptr, and nothing taken, otherwise.
+  const std::uint8_t* TakeFromWindow(std::size_t count) {
+    if (count > static_cast<std::size_t>(window_end_ - window_next_)) return nullptr;
+    const std::uint8_t* taken = window_next_;
+    window_next_ += count;
+    return taken;
+  }
+  // Whether `count` more bytes are there to read, asked of the read window
+  // first.
+  bool Holds(std::int64_t count) const {
+    return count <= window_end_ - window_next_ || count <= Remaining();
+  }
 
   bool ReadPastEnd() const { return read_past_end_; }
 
@@ -42,10 +67,25 @@ class Stream {
   static constexpr int kMaxNesting = 64;
 
  protected:
+  // Called for what the read window does not hold: takes what is left in the
+  // window first, then from wherever the stream gets its bytes.
   virtual std::size_t DoRead(void* buffer, std::size_t count) = 0;
   virtual std::size_t DoWrite(const void* buffer, std::size_t count) = 0;
 
+  // The bytes from `next` up to `end` are the next ones to read.
+  void SetReadWindow(const std::uint8_t* next, const std::uint8_t* end) {
+    window_next_ = next;
+    window_end_ = end;
+  }
+  const std::uint8_t* WindowNext() const { return window_next_; }
+  const std::uint8_t* WindowEnd() const { return window_end_; }
+
  private:
+  std::size_t ReadBeyondWindow(void* buffer, std::size_t count);
+  [[noreturn]] static void ThrowReadError();
+
+  const std::uint8_t* window_next_ = nullptr;
+  const std::uint8_t* window_end_ = nullptr;
   bool read_past_end_ = false;
   int depth_ = 0;
 };

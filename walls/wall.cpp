@@ -5,7 +5,16 @@
 
 ZR_DEFINE_CLASS(TZRWall, &TZRDrawMapObject::Class(), platform::MakeInstance<TZRWall>, "Стена")
 
-TZRWall::TZRWall() : parts_(std::make_unique<TZRWallPartsContainer>()) {}
+TZRWall::TZRWall() = default;
+
+TZRWallPartsContainer& TZRWall::Parts() {
+  if (!parts_) parts_ = std::make_unique<TZRWallPartsContainer>(empty_parts_version_);
+  return *parts_;
+}
+
+const TZRWallPartsContainer& TZRWall::Parts() const {
+  return parts_ ? *parts_ : TZRWallPartsContainer::Shared(empty_parts_version_);
+}
 
 void TZRWall::SetSides(TZRSides value) {
   if (value == sides_) return;
@@ -14,20 +23,23 @@ void TZRWall::SetSides(TZRSides value) {
 }
 
 bool TZRWall::CanPass(TZRSide side) const {
-  const std::int32_t count = parts_->Count();
+  const TZRWallPartsContainer& parts = Parts();
+  const std::int32_t count = parts.Count();
   for (std::int32_t i = 0; i < count; ++i) {
-    if (parts_->GetItem(i)->CanPass(side)) return true;
+    if (parts.GetItem(i)->CanPass(side)) return true;
   }
   return !sides_.Contains(side);
 }
 
+// Only the first part on the side counts, as PartsOnSide answers it.
 TZRDoorState TZRWall::DoorState(TZRSide side) const {
-  const std::unique_ptr<TZRObjectsCollection> on_side = parts_->PartsOnSide(side);
-  for (std::int32_t i = 0; i < on_side->Count(); ++i) {
-    TZRObject* part = on_side->GetItem(i);
-    if (InheritsFromName(*part, "TZRAbstractDoor")) {
-      return static_cast<const TZRAbstractDoor*>(part)->Closed() ? doorClosed : doorOpen;
-    }
+  const TZRWallPartsContainer& parts = Parts();
+  const std::int32_t count = parts.Count();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const TZRPartOfWall* part = parts.GetItem(i);
+    if (!part->Sides().Contains(side)) continue;
+    if (!InheritsFromName(*part, "TZRAbstractDoor")) return doorNone;
+    return static_cast<const TZRAbstractDoor*>(part)->Closed() ? doorClosed : doorOpen;
   }
   return doorNone;
 }
@@ -38,20 +50,42 @@ std::string TZRWall::GetDetails() const {
 
 void TZRWall::Tick() {
   TZRDrawMapObject::Tick();
-  parts_->Tick();
+  if (parts_) parts_->Tick();
 }
 
 void TZRWall::Serialize(platform::Stream& stream) const {
   TZRDrawMapObject::Serialize(stream);
-  parts_->Serialize(stream);
+  Parts().Serialize(stream);
   platform::WriteByte(stream, sides_.Byte());
+}
+
+// A wall without a container of its own reads the record into one on the
+// stack, and keeps it only when it holds more than an empty record does;
+// what a failing record left in it stays, as in a container of its own.
+void TZRWall::ReadParts(platform::Stream& stream) {
+  if (parts_) {
+    parts_->Unserialize(stream);
+    return;
+  }
+  TZRWallPartsContainer read(empty_parts_version_);
+  try {
+    read.Unserialize(stream);
+  } catch (...) {
+    parts_ = read.Moved();
+    throw;
+  }
+  if (read.Untouched()) {
+    empty_parts_version_ = read.Version();
+  } else {
+    parts_ = read.Moved();
+  }
 }
 
 // The sides byte goes straight into the field, bits 4 to 7 included, without
 // the repaint of SetSides.
 void TZRWall::Unserialize(platform::Stream& stream) {
   TZRDrawMapObject::Unserialize(stream);
-  parts_->Unserialize(stream);
+  ReadParts(stream);
   std::uint8_t byte = sides_.Byte();
   platform::ReadByte(stream, byte);
   sides_ = TZRSides::FromByte(byte);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "map/draw_map_object.h"
@@ -10,7 +11,10 @@
 
 // A wall on one location: any subset of the location's four sides, and a
 // parts container holding the doors in those sides. The wall owns the
-// container but is not its Owner, so a door's own repaint draws nothing.
+// container but is not its Owner, so a door's own repaint draws nothing. A
+// wall gets a container of its own only when it is asked for one to change
+// or reads parts into it; until then it answers an empty one, the same for
+// every wall.
 class TZRWall : public TZRDrawMapObject {
   ZR_DECLARE_CLASS()
 
@@ -20,12 +24,12 @@ class TZRWall : public TZRDrawMapObject {
   TZRSides Sides() const { return sides_; }
   // Stores a new value and repaints the map holding the wall.
   void SetSides(TZRSides value);
-  TZRWallPartsContainer& Parts() { return *parts_; }
-  const TZRWallPartsContainer& Parts() const { return *parts_; }
+  TZRWallPartsContainer& Parts();
+  const TZRWallPartsContainer& Parts() const;
   // How far an open door stands out, as a fraction of the location size.
-  double DoorSwing() const { return door_swing_; }
+  static constexpr double DoorSwing() { return 0.2; }
   // Half the size of the circle drawn at a door's hinge, in pixels.
-  std::int32_t HingeRadius() const { return hinge_radius_; }
+  static constexpr std::int32_t HingeRadius() { return 4; }
 
   // Impassable exactly when the wall has the side and no part reports it
   // passable; one open door on the side is enough.
@@ -42,6 +46,11 @@ class TZRWall : public TZRDrawMapObject {
   // circle and a leaf, shut along the edge or swung outward.
   void Draw(platform::Image& image, std::int32_t location_size,
             const TZRAxesSystem& axes) const override;
+  // Lines on the location's edges, open leaves up to DoorSwing locations
+  // beyond them, hinge circles HingeRadius around a corner. A canvas may
+  // paint a flat ellipse up to its width beside its box, so the circles
+  // count three times their radius.
+  std::optional<TZRDrawReach> DrawReach() const override;
   // Whether the rectangle touches one of the wall's sides, in location units.
   bool HitTest(double x, double y, double width, double height) const override;
   // 1.0 for each component of the movement the wall leaves free, 0.0 for
@@ -54,9 +63,12 @@ class TZRWall : public TZRDrawMapObject {
   void Unserialize(platform::Stream& stream) override;
 
  private:
+  void ReadParts(platform::Stream& stream);
+
   TZRSides sides_;
+  // The version the shared empty container answers while the wall has none
+  // of its own: 0 as made, CurrentVersion() as read from a record.
+  std::int32_t empty_parts_version_ = 0;
   // Destroyed, with every part, before the inherited part of the wall.
   std::unique_ptr<TZRWallPartsContainer> parts_;
-  const double door_swing_ = 0.2;
-  const std::int32_t hinge_radius_ = 4;
 };

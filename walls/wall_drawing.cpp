@@ -53,6 +53,10 @@ void DrawHinge(platform::Canvas& canvas, const TZRAxesSystem& axes, std::int32_t
 
 }  // namespace
 
+std::optional<TZRDrawReach> TZRWall::DrawReach() const {
+  return TZRDrawReach{DoorSwing(), 3 * HingeRadius(), HingeRadius() + 1};
+}
+
 void TZRWall::Draw(platform::Image& image, std::int32_t location_size,
                    const TZRAxesSystem& axes) const {
   platform::Canvas& canvas = image.GetCanvas();

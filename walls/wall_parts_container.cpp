@@ -3,6 +3,26 @@
 ZR_DEFINE_CLASS(TZRWallPartsContainer, &TZRPartsContainer::Class(),
                 platform::MakeInstance<TZRWallPartsContainer>, "Список частей стены")
 
+bool TZRWallPartsContainer::Untouched() const {
+  return Count() == 0 && Id() == 0 && NextId() == 0 && Owner() == nullptr && Host() == nullptr &&
+         (Version() == 0 || Version() == CurrentVersion());
+}
+
+const TZRWallPartsContainer& TZRWallPartsContainer::Shared(std::int32_t version) {
+  static const TZRWallPartsContainer made;
+  static const TZRWallPartsContainer read(CurrentVersion());
+  return version == 0 ? made : read;
+}
+
+std::unique_ptr<TZRWallPartsContainer> TZRWallPartsContainer::Moved() {
+  auto moved = std::make_unique<TZRWallPartsContainer>(Version());
+  moved->SetId(Id());
+  moved->SetOwner(Owner());
+  moved->SetHost(Host());
+  MoveChildrenTo(*moved);
+  return moved;
+}
+
 TZRPartOfWall& TZRWallPartsContainer::AddPart(std::unique_ptr<TZRPartOfWall> part) {
   return static_cast<TZRPartOfWall&>(Add(std::move(part)));
 }

@@ -14,6 +14,20 @@ class TZRWallPartsContainer : public TZRPartsContainer {
   ZR_DECLARE_CLASS()
 
  public:
+  TZRWallPartsContainer() = default;
+  // Empty, as one read from an empty record of the version is.
+  explicit TZRWallPartsContainer(std::int32_t version) { SetVersion(version); }
+
+  // Whether it is as empty as a new container or one read from an empty
+  // record this program writes: no parts, Id and NextId 0, no owner or host.
+  bool Untouched() const;
+  // A container, shared by every wall without one of its own, that is empty
+  // as Untouched says and answers the version (0 or CurrentVersion()).
+  static const TZRWallPartsContainer& Shared(std::int32_t version);
+  // A new container holding what this one holds, parts and numbers and
+  // version; this one is left empty.
+  std::unique_ptr<TZRWallPartsContainer> Moved();
+
   // Appends the part through Add: the container owns and numbers it.
   TZRPartOfWall& AddPart(std::unique_ptr<TZRPartOfWall> part);
   TZRPartOfWall* GetItem(std::int32_t index) const override;

@@ -13,6 +13,7 @@ AddObjectsCommand::AddObjectsCommand(TZRMap& map, std::int32_t count, std::int32
       next_id_after_(map.NextId()) {}
 
 void AddObjectsCommand::undo() {
+  const TZRMap::RepaintScope repaint(map_);
   std::vector<std::int32_t> indices(static_cast<std::size_t>(map_.Count() - first_index_));
   std::iota(indices.begin(), indices.end(), first_index_);
   taken_ = map_.Take(indices);
@@ -22,6 +23,7 @@ void AddObjectsCommand::undo() {
 
 // Pushing the command finds the objects added already.
 void AddObjectsCommand::redo() {
+  const TZRMap::RepaintScope repaint(map_);
   if (done_) return;
   std::vector<TZRContainer::Placed> back;
   back.reserve(taken_.size());

@@ -15,11 +15,13 @@ ChangeObjectCommand::ChangeObjectCommand(TZRMap& map, std::int32_t index, Object
       after_(std::move(after)) {}
 
 void ChangeObjectCommand::undo() {
+  const TZRMap::RepaintScope repaint(map_);
   RestoreState(map_, *map_.GetItem(index_), before_);
   done_ = false;
 }
 
 void ChangeObjectCommand::redo() {
+  const TZRMap::RepaintScope repaint(map_);
   if (done_) return;
   RestoreState(map_, *map_.GetItem(index_), after_);
   done_ = true;

@@ -25,6 +25,7 @@ void MapOptionsCommand::redo() {
 
 // The limits go back as they were, also where objects stood beyond them.
 void MapOptionsCommand::Apply(const MapOptions& options) {
+  const TZRMap::RepaintScope repaint(map_);
   map_.RestoreLimits(options.max_x, options.max_y);
   map_.SetLocationSize(options.location_size);
 }

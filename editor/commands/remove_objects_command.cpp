@@ -7,6 +7,7 @@ RemoveObjectsCommand::RemoveObjectsCommand(TZRMap& map, std::vector<std::int32_t
     : QUndoCommand(text), map_(map), indices_(std::move(indices)) {}
 
 void RemoveObjectsCommand::undo() {
+  const TZRMap::RepaintScope repaint(map_);
   std::vector<TZRContainer::Placed> back;
   back.reserve(taken_.size());
   for (std::size_t i = 0; i < taken_.size(); ++i) {
@@ -17,6 +18,7 @@ void RemoveObjectsCommand::undo() {
 }
 
 void RemoveObjectsCommand::redo() {
+  const TZRMap::RepaintScope repaint(map_);
   taken_ = map_.Take(indices_);
 }
 

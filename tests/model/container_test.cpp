@@ -171,6 +171,28 @@ TEST_F(ContainerTest, ATagInOtherLetterCaseFindsTheClassButTheHeaderMustBeExact)
   EXPECT_THROW(container.Unserialize(bad), FormatError);
 }
 
+TEST_F(ContainerTest, EveryTagFindsItsClassWhateverTheTagsBeforeIt) {
+  TZRContainer container;
+  platform::MemoryStream stream(testing_support::Concat({
+      ContainerHeader("04 00 00 00", "00 00 00 00"),
+      TrackedChild("00 00 00 00", "01 00 00 00"),
+      Hex("0A 00 00 00 'tzrtracked' 0A 00 00 00 'TZRTracked' 04 00 00 00 00 00 00 00 02 00 00 00"),
+      Hex("0C 00 00 00 'TZRContainer'"),
+      ContainerHeader("FF FF FF FF", "00 00 00 00"),
+      TrackedChild("00 00 00 00", "04 00 00 00"),
+      Hex("0C 00 00 00 'tzrcontainer'"),
+      ContainerHeader("FF FF FF FF", "00 00 00 00"),
+  }));
+  container.Unserialize(stream);
+  std::vector<std::string> classes;
+  for (std::int32_t i = 0; i < container.Count(); ++i) {
+    classes.push_back(container.GetItem(i)->ClassName());
+  }
+  EXPECT_EQ(classes, (std::vector<std::string>{"TZRTracked", "TZRTracked", "TZRContainer",
+                                               "TZRTracked", "TZRContainer"}));
+  EXPECT_EQ(static_cast<const TZRTracked*>(container.GetItem(3))->value, 4);
+}
+
 TEST_F(ContainerTest, AFailedChildLeavesTheChildrenReadBeforeIt) {
   const struct {
     const char* what;

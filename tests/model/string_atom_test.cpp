@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/byte_span_stream.h"
 #include "platform/error.h"
+#include "platform/file_read_stream.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -44,6 +53,72 @@ TEST(StringAtom, ACutStringFailsBeforeAllocating) {
   for (const auto& bytes : cut) {
     platform::MemoryStream in(bytes);
     EXPECT_THROW(ReadString(in), platform::StreamReadError) << testing_support::Dump(bytes);
+  }
+}
+
+// The same string atom, after `before` bytes, read from memory where the
+// stream holds it, from a stream that copies it out, and from a file whose
+// buffer ends inside it.
+class WhereverHeld : public ::testing::Test {
+ protected:
+  static constexpr std::size_t kFileBuffer = std::size_t{1} << 20;
+
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  std::vector<std::unique_ptr<platform::Stream>> Streams(const testing_support::Bytes& atom) {
+    bytes_.assign(kFileBuffer - 3, 0x11);
+    bytes_.insert(bytes_.end(), atom.begin(), atom.end());
+    bytes_.push_back(0x22);
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes_.data()),
+               static_cast<std::streamsize>(bytes_.size()));
+    std::vector<std::unique_ptr<platform::Stream>> streams;
+    streams.push_back(std::make_unique<platform::ByteSpanStream>(bytes_));
+    streams.push_back(std::make_unique<platform::MemoryStream>(bytes_));
+    streams.push_back(std::make_unique<platform::FileReadStream>(path_));
+    for (auto& stream : streams) {
+      testing_support::Bytes skipped(kFileBuffer - 3);
+      stream->ReadBuffer(skipped.data(), skipped.size());
+    }
+    return streams;
+  }
+
+  testing_support::Bytes bytes_;
+  std::string path_ =
+      (std::filesystem::temp_directory_path() / ("zr-string-atom-" + std::to_string(::getpid())))
+          .string();
+};
+
+TEST_F(WhereverHeld, ReadsAndComparesAlike) {
+  const testing_support::Bytes atom = Hex("15 00 00 00 'TZRWallPartsContainer'");
+  for (auto& stream : Streams(atom)) {
+    EXPECT_EQ(ReadString(*stream), "TZRWallPartsContainer");
+    EXPECT_EQ(stream->Position(), static_cast<std::int64_t>(bytes_.size()) - 1);
+  }
+  const struct {
+    std::string_view expected;
+    bool equal;
+  } cases[] = {
+      {"TZRWallPartsContainer", true},
+      {"TZRWallPartsContainex", false},
+      {"TZRWall", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    for (auto& stream : Streams(atom)) {
+      EXPECT_EQ(ReadStringEquals(*stream, c.expected), c.equal) << c.expected;
+      // The whole string is taken, equal or not.
+      EXPECT_EQ(stream->Position(), static_cast<std::int64_t>(bytes_.size()) - 1);
+    }
+  }
+}
+
+TEST_F(WhereverHeld, FailsAlikeWhenTheStringIsCut) {
+  for (auto& stream : Streams(Hex("FF 00 00 00 'TZR'"))) {
+    EXPECT_THROW(ReadStringEquals(*stream, "TZR"), platform::StreamReadError);
+  }
+  for (auto& stream : Streams(Hex("FE FF FF FF"))) {
+    EXPECT_TRUE(ReadStringEquals(*stream, ""));
   }
 }
 

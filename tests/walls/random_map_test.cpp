@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
+#include <fstream>
 #include <random>
 
 #include "map/map_file.h"
@@ -181,6 +183,37 @@ TEST(RandomMaps, WritingReadingAndWritingAgainKeepsEverythingButIds) {
       }
     }
   }
+}
+
+// A file larger than the buffer it is read through reads as its bytes do:
+// atoms and names cross the points where the buffer is filled again.
+TEST(RandomMaps, AFileReadsAsItsBytesDo) {
+  RegisterZorvanClasses();
+  RandomMaps maps(14);
+  TZRAxesSystem axes;
+  TZRMap map;
+  map.SetAxesSystem(&axes);
+  // Each random map's own bytes count what its objects add, so the map is
+  // written once at the end.
+  for (std::size_t size = 0; size < (std::size_t{5} << 19);) {
+    const auto more = maps.Next();
+    size += testing_support::Written(*more).size();
+    for (std::int32_t i = more->Count() - 1; i >= 0; --i) {
+      std::vector<std::unique_ptr<TZRNoun>> taken = more->Take({i});
+      map.Add(
+          std::unique_ptr<TZRLocationObject>(static_cast<TZRLocationObject*>(taken[0].release())));
+    }
+  }
+  const Bytes bytes = testing_support::Written(map);
+  const std::string path = ::testing::TempDir() + "zr-random-map.zrm";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  EXPECT_EQ(testing_support::Written(*ReadMapFile(path)),
+            testing_support::Written(*ReadMapBytes(bytes)));
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "model/model_error.h"
 #include "platform/error.h"
@@ -179,6 +180,57 @@ TEST_F(WallRecord, ThePartsContainerTakesOnlyWallParts) {
       EXPECT_EQ(e.what(), c.message) << Dump(c.child);
     }
     EXPECT_EQ(wall.Parts().Count(), 0);
+  }
+}
+
+// A wall keeps a parts container of its own only when it needs one. A wall
+// without one must answer, and write, what a wall that has one answers after
+// reading the same record.
+TEST_F(WallRecord, AWallWithoutAContainerOfItsOwnReadsAsOneWithIt) {
+  const char* kDoor = "07 00 00 00 'TZRDoor' 07 00 00 00 'TZRDoor' 04 00 00 00 00 00 00 00 01 01";
+  const struct {
+    const char* what;
+    std::string parts;
+  } cases[] = {
+      {"empty", "04 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00"},
+      {"empty with an Id", "04 00 00 00 05 00 00 00 FF FF FF FF 00 00 00 00"},
+      {"empty with a NextId", "04 00 00 00 00 00 00 00 FF FF FF FF 03 00 00 00"},
+      {"empty, version 2", "02 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00"},
+      {"empty, version 1", "01 00 00 00 FF FF FF FF"},
+      {"a door", std::string("04 00 00 00 00 00 00 00 00 00 00 00 07 00 00 00 ") + kDoor},
+      {"a door, then an unknown part",
+       std::string("04 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 ") + kDoor +
+           " 07 00 00 00 'TZRGate'"},
+      {"cut inside the count", "04 00 00 00 00 00 00 00 FF FF"},
+  };
+  for (const auto& c : cases) {
+    const Bytes record =
+        Hex("07 00 00 00 'TZRWall' 04 00 00 00 00 00 00 00 02 00 00 00 03 00 00 00"
+            " 15 00 00 00 'TZRWallPartsContainer' " +
+            c.parts + " 05");
+    TZRWall lazy;
+    TZRWall owning;
+    owning.Parts();
+    std::string lazy_error;
+    std::string owning_error;
+    for (auto [wall, error] : {std::pair{&lazy, &lazy_error}, std::pair{&owning, &owning_error}}) {
+      platform::MemoryStream stream(record);
+      try {
+        wall->Unserialize(stream);
+      } catch (const platform::Error& e) {
+        *error = e.what();
+      }
+    }
+    EXPECT_EQ(lazy_error, owning_error) << c.what;
+    const TZRWall& seen = lazy;
+    const TZRWallPartsContainer& parts = seen.Parts();
+    EXPECT_EQ(parts.Count(), owning.Parts().Count()) << c.what;
+    EXPECT_EQ(parts.Version(), owning.Parts().Version()) << c.what;
+    EXPECT_EQ(parts.Id(), owning.Parts().Id()) << c.what;
+    EXPECT_EQ(parts.NextId(), owning.Parts().NextId()) << c.what;
+    EXPECT_EQ(Written(lazy), Written(owning)) << c.what;
+    EXPECT_EQ(lazy.Parts().Version(), owning.Parts().Version()) << c.what;
+    EXPECT_EQ(lazy.Parts().Owner(), nullptr) << c.what;
   }
 }
 

@@ -1,0 +1,251 @@
+// The editor's side of large maps, through the real main window on the
+// offscreen platform, at every size of bench::Sizes(): opening a map file
+// until the map image is painted, a scroll step against the same step on a
+// map holding only the walls it shows, adding a wall with a thousand copies
+// each way, and deleting every object of a location.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "bench/bench_maps.h"
+#include "editor/dialogs.h"
+#include "editor/image_control.h"
+#include "editor/main_window.h"
+#include "walls/registration.h"
+#include "walls/wall.h"
+
+namespace {
+
+constexpr int kCopies = 1000;
+constexpr int kWallsOnLocation = 10;
+
+class Continuing final : public editor::Progress {
+ public:
+  bool Advance(std::int64_t, std::int64_t) override { return true; }
+};
+
+// The user as the benchmarks need one: answers every question with `reply`,
+// confirms the wall dialog with the left and top sides and kCopies copies
+// each way, and notes any error box.
+class Answering final : public editor::Dialogs {
+ public:
+  editor::Reply reply = editor::Reply::Yes;
+  std::string error;
+
+  editor::Reply Confirm(QWidget*, const QString&) override { return reply; }
+  editor::SaveReply AskSave(QWidget*, const QString&) override {
+    return editor::SaveReply::Discard;
+  }
+  void Warning(QWidget*, const QString& text) override { error = text.toStdString(); }
+  void Information(QWidget*, const QString&) override {}
+  void Error(QWidget*, const QString& text) override { error = text.toStdString(); }
+  int Exec(QDialog& dialog) override {
+    dialog.setResult(0);
+    for (const char* name : {"seCopyX", "seCopyY"}) {
+      if (auto* copies = dialog.findChild<QSpinBox*>(name)) copies->setValue(kCopies);
+    }
+    for (const char* name : {"chbLeft", "chbTop"}) {
+      if (auto* side = dialog.findChild<QCheckBox*>(name)) side->setChecked(true);
+    }
+    if (auto* ok = dialog.findChild<QAbstractButton*>("btnOk")) ok->click();
+    if (dialog.result() == 0) dialog.reject();
+    return dialog.result();
+  }
+  std::optional<QString> OpenFile(QWidget*, const editor::FileRequest&) override { return {}; }
+  std::optional<QString> SaveFile(QWidget*, const editor::FileRequest&) override { return {}; }
+  std::unique_ptr<editor::Progress> ShowProgress(QWidget*, const QString&, bool) override {
+    return std::make_unique<Continuing>();
+  }
+};
+
+Answering& User() {
+  static Answering user;
+  return user;
+}
+
+// A shown main window with the file open (none: the start-up map) and both
+// bars at the benchmarks' position.
+class Editor {
+ public:
+  explicit Editor(const std::string& file = {})
+      : window_(editor::ReminderClock{[] { return QDate(2000, 1, 1); }, [] { return 0; }}) {
+    window_.show();
+    if (!file.empty()) window_.LoadMap(QString::fromStdString(file));
+    Bar("ScrollBarHor").setValue(bench::kScrollPosition);
+    Bar("ScrollBarVert").setValue(bench::kScrollPosition);
+    Paint();
+  }
+
+  TfrmZorvanMapEditor& Window() { return window_; }
+  QScrollBar& Bar(const char* name) { return *window_.findChild<QScrollBar*>(name); }
+  // What the user sees: the map image painted on the screen.
+  void Paint() { window_.findChild<editor::ImageControl*>("imMap")->repaint(); }
+
+ private:
+  TfrmZorvanMapEditor window_;
+};
+
+bool Failed(benchmark::State& state) {
+  if (User().error.empty()) return false;
+  state.SkipWithError(User().error.c_str());
+  return true;
+}
+
+void OpenUntilPainted(benchmark::State& state, std::int64_t walls) {
+  const QString file = QString::fromStdString(bench::WallsMapFile(walls));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto editor = std::make_unique<Editor>();
+    state.ResumeTiming();
+    editor->Window().LoadMap(file);
+    editor->Paint();
+    state.PauseTiming();
+    if (editor->Window().Map().Count() != walls) {
+      state.SkipWithError("the map was not opened");
+      break;
+    }
+    editor.reset();
+    state.ResumeTiming();
+  }
+}
+
+// One step of the horizontal bar, back and forth.
+void ScrollStep(benchmark::State& state, std::int64_t walls, bool visible_only) {
+  Editor editor(visible_only ? bench::VisibleWallsMapFile(walls) : bench::WallsMapFile(walls));
+  QScrollBar& bar = editor.Bar("ScrollBarHor");
+  int step = 0;
+  for (auto _ : state) {
+    bar.setValue(bench::kScrollPosition + (++step % 2));
+    editor.Paint();
+  }
+  Failed(state);
+}
+
+// The wall goes to the middle of the view, on a location that may hold one.
+void AddWithCopies(benchmark::State& state, std::int64_t walls) {
+  Editor editor(walls > 0 ? bench::WallsMapFile(walls) : std::string());
+  TfrmZorvanMapEditor& window = editor.Window();
+  const std::int32_t x = walls > 0 ? bench::GridWidth(walls) / 2 : 20;
+  const std::int32_t y = walls > 0 ? bench::GridHeight(walls) / 2 : 20;
+  const std::int32_t count = window.Map().Count();
+  User().reply = editor::Reply::No;
+  for (auto _ : state) {
+    window.mnAddWallClick();
+    window.AddAt(x, y);
+    editor.Paint();
+    state.PauseTiming();
+    if (window.Map().Count() != count + 2 * kCopies - 1) {
+      state.SkipWithError("walls missing");
+      break;
+    }
+    window.Document().UndoStack().undo();
+    window.Document().UndoStack().clear();
+    state.ResumeTiming();
+  }
+  Failed(state);
+}
+
+// Yes to the question whether to delete them all; undone after each time.
+void DeleteLocation(benchmark::State& state, std::int64_t walls) {
+  Editor editor(bench::WallsMapFile(walls));
+  TfrmZorvanMapEditor& window = editor.Window();
+  const std::int32_t x = bench::GridWidth(walls) / 2;
+  const std::int32_t y = bench::GridHeight(walls) / 2;
+  for (int i = 1; i < kWallsOnLocation; ++i) {
+    auto wall = std::make_unique<TZRWall>();
+    wall->SetX(x);
+    wall->SetY(y);
+    wall->SetSides(TZRSides{sideLeft, sideBottom});
+    window.Map().Add(std::move(wall));
+  }
+  const std::int32_t count = window.Map().Count();
+  User().reply = editor::Reply::Yes;
+  for (auto _ : state) {
+    window.mnDeleteObjectClick();
+    window.DeleteAt(x, y);
+    editor.Paint();
+    state.PauseTiming();
+    if (window.Map().Count() != count - kWallsOnLocation) {
+      state.SkipWithError("walls left");
+      break;
+    }
+    window.Document().UndoStack().undo();
+    window.Document().UndoStack().clear();
+    state.ResumeTiming();
+  }
+  Failed(state);
+}
+
+std::string Name(const char* row, std::int64_t walls) {
+  return std::string(row) + '/' + std::to_string(walls);
+}
+
+void Register() {
+  benchmark::RegisterBenchmark("AddWithCopies/0", AddWithCopies, 0)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(3);
+  for (const std::int64_t walls : bench::Sizes()) {
+    const bool large = walls >= 100000;
+    benchmark::RegisterBenchmark(Name("OpenUntilPainted", walls).c_str(), OpenUntilPainted, walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(large ? 2 : 10);
+    benchmark::RegisterBenchmark(Name("ScrollStep", walls).c_str(), ScrollStep, walls, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(Name("ScrollStepVisibleOnly", walls).c_str(), ScrollStep, walls,
+                                 true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(Name("AddWithCopies", walls).c_str(), AddWithCopies, walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(large ? 1 : 3);
+    benchmark::RegisterBenchmark(Name("DeleteLocation", walls).c_str(), DeleteLocation, walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(large ? 3 : 10);
+  }
+}
+
+}  // namespace
+
+// The offscreen platform's notes about what it cannot do would hide the
+// results.
+void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg) {
+    std::cerr << message.toStdString() << "\n";
+  }
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(Quiet);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
+  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor-bench"));
+  // Recent files and recovery of the benchmarks' own, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  RegisterZorvanClasses();
+  editor::ReplaceDialogs(&User());
+  Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

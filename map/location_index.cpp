@@ -1,0 +1,108 @@
+#include "map/location_index.h"
+
+#include <algorithm>
+
+namespace {
+
+// Cells of 16 by 16 locations.
+constexpr int kCellShift = 4;
+
+}  // namespace
+
+std::uint64_t LocationIndex::CellKey(std::int32_t x, std::int32_t y) {
+  const auto column = static_cast<std::uint32_t>(x >> kCellShift);
+  const auto row = static_cast<std::uint32_t>(y >> kCellShift);
+  return std::uint64_t{column} << 32 | row;
+}
+
+void LocationIndex::Place(std::vector<Entry>& entries, const Entry& entry) {
+  const auto place =
+      std::upper_bound(entries.begin(), entries.end(), entry.slot,
+                       [](std::int32_t slot, const Entry& other) { return slot < other.slot; });
+  entries.insert(place, entry);
+}
+
+std::optional<std::int32_t> LocationIndex::Take(std::vector<Entry>& entries,
+                                                const TZRLocationObject& object) {
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [&](const Entry& entry) { return entry.object == &object; });
+  if (found == entries.end()) return std::nullopt;
+  const std::int32_t slot = found->slot;
+  entries.erase(found);
+  return slot;
+}
+
+void LocationIndex::Add(TZRLocationObject& object, std::int32_t slot) {
+  const Entry entry{&object, slot};
+  Place(cells_[CellKey(object.X(), object.Y())], entry);
+  if (const std::optional<TZRDrawReach> reach = object.DrawReach()) {
+    reach_.locations = std::max(reach_.locations, reach->locations);
+    reach_.map_units = std::max(reach_.map_units, reach->map_units);
+    reach_.pixels = std::max(reach_.pixels, reach->pixels);
+  } else {
+    Place(unbounded_, entry);
+  }
+  Widen(object);
+}
+
+void LocationIndex::Remove(const TZRLocationObject& object, std::int32_t x, std::int32_t y) {
+  const auto cell = cells_.find(CellKey(x, y));
+  if (cell == cells_.end() || !Take(cell->second, object)) return;
+  if (cell->second.empty()) cells_.erase(cell);
+  Take(unbounded_, object);
+}
+
+void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y) {
+  const std::uint64_t from = CellKey(from_x, from_y);
+  const std::uint64_t to = CellKey(object.X(), object.Y());
+  Widen(object);
+  if (from == to) return;
+  const auto cell = cells_.find(from);
+  if (cell == cells_.end()) return;
+  const std::optional<std::int32_t> slot = Take(cell->second, object);
+  if (!slot) return;
+  if (cell->second.empty()) cells_.erase(cell);
+  Place(cells_[to], {&object, *slot});
+}
+
+void LocationIndex::CollectWithin(const Rect& rect, std::vector<Entry>& found) const {
+  const std::int64_t left = rect.left >> kCellShift;
+  const std::int64_t right = rect.right >> kCellShift;
+  const std::int64_t bottom = rect.bottom >> kCellShift;
+  const std::int64_t top = rect.top >> kCellShift;
+  const auto collect = [&](const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+      const std::int32_t x = entry.object->X();
+      const std::int32_t y = entry.object->Y();
+      if (rect.left <= x && x <= rect.right && rect.bottom <= y && y <= rect.top) {
+        found.push_back(entry);
+      }
+    }
+  };
+  // A rectangle of more cells than there are is walked through the cells.
+  if ((right - left + 1) * (top - bottom + 1) > static_cast<std::int64_t>(cells_.size())) {
+    for (const auto& [key, entries] : cells_) collect(entries);
+    return;
+  }
+  for (std::int64_t column = left; column <= right; ++column) {
+    for (std::int64_t row = bottom; row <= top; ++row) {
+      const auto key =
+          std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
+      const auto cell = cells_.find(key);
+      if (cell != cells_.end()) collect(cell->second);
+    }
+  }
+}
+
+void LocationIndex::Widen(const TZRLocationObject& object) {
+  const std::int64_t x = object.X();
+  const std::int64_t y = object.Y();
+  if (!span_) {
+    span_ = Rect{x, x, y, y};
+    return;
+  }
+  span_->left = std::min(span_->left, x);
+  span_->right = std::max(span_->right, x);
+  span_->bottom = std::min(span_->bottom, y);
+  span_->top = std::max(span_->top, y);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "map/location_object.h"
+
+// The objects of a map by location, each with its slot in the map's list, so
+// that asking for the objects at a location or within a rectangle of
+// locations costs what the answer holds rather than what the map holds.
+// Locations are grouped in square cells; a cell keeps its objects in map
+// order. It also keeps what a repaint needs to know to skip objects: how far
+// the indexed objects may draw beyond their locations, the rectangle their
+// locations span, and the objects that may draw anywhere.
+class LocationIndex {
+ public:
+  struct Entry {
+    TZRLocationObject* object;
+    std::int32_t slot;
+  };
+  // Locations from `left` to `right` and from `bottom` to `top`, inclusive.
+  struct Rect {
+    std::int64_t left;
+    std::int64_t right;
+    std::int64_t bottom;
+    std::int64_t top;
+  };
+
+  // The object at its location, with its slot.
+  void Add(TZRLocationObject& object, std::int32_t slot);
+  // The object as it stood at (x, y); nothing when it is not there.
+  void Remove(const TZRLocationObject& object, std::int32_t x, std::int32_t y);
+  // The object moved from (from_x, from_y) to where it stands now.
+  void Move(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y);
+
+  // The objects at the location, in map order.
+  template <class Visit>
+  void ForEachAt(std::int32_t x, std::int32_t y, Visit visit) const {
+    const auto cell = cells_.find(CellKey(x, y));
+    if (cell == cells_.end()) return;
+    for (const Entry& entry : cell->second) {
+      if (entry.object->X() == x && entry.object->Y() == y) visit(entry.object);
+    }
+  }
+  // Adds the objects within the rectangle, in no order.
+  void CollectWithin(const Rect& rect, std::vector<Entry>& found) const;
+
+  // How far the objects that answer a reach may draw beyond their
+  // locations: the largest of their answers, along each measure.
+  const TZRDrawReach& Reach() const { return reach_; }
+  // The locations of every object indexed since the index was made, or
+  // nothing when there was none.
+  const std::optional<Rect>& Span() const { return span_; }
+  // The objects that may draw anywhere, in map order.
+  const std::vector<Entry>& Unbounded() const { return unbounded_; }
+
+ private:
+  static std::uint64_t CellKey(std::int32_t x, std::int32_t y);
+  // Into the cell and, for an object without reach, the unbounded list, at
+  // its place in map order.
+  static void Place(std::vector<Entry>& entries, const Entry& entry);
+  static std::optional<std::int32_t> Take(std::vector<Entry>& entries,
+                                          const TZRLocationObject& object);
+  void Widen(const TZRLocationObject& object);
+
+  std::unordered_map<std::uint64_t, std::vector<Entry>> cells_;
+  std::vector<Entry> unbounded_;
+  TZRDrawReach reach_{0.0, 0, 0};
+  std::optional<Rect> span_;
+};
