@@ -140,49 +140,104 @@ void AddWithCopies(benchmark::State& state, std::int64_t walls) {
   const std::int32_t y = walls > 0 ? bench::GridHeight(walls) / 2 : 20;
   const std::int32_t count = window.Map().Count();
   User().reply = editor::Reply::No;
-  for (auto _ : state) {
+  const auto add = [&] {
     window.mnAddWallClick();
     window.AddAt(x, y);
     editor.Paint();
+  };
+  const auto undo = [&] {
+    window.Document().UndoStack().undo();
+    window.Document().UndoStack().clear();
+  };
+  // The first add after opening also grows the map's lists once; that is
+  // measured apart.
+  add();
+  undo();
+  for (auto _ : state) {
+    add();
     state.PauseTiming();
     if (window.Map().Count() != count + 2 * kCopies - 1) {
       state.SkipWithError("walls missing");
       break;
     }
-    window.Document().UndoStack().undo();
-    window.Document().UndoStack().clear();
+    undo();
     state.ResumeTiming();
   }
   Failed(state);
 }
 
-// Yes to the question whether to delete them all; undone after each time.
-void DeleteLocation(benchmark::State& state, std::int64_t walls) {
-  Editor editor(bench::WallsMapFile(walls));
-  TfrmZorvanMapEditor& window = editor.Window();
-  const std::int32_t x = bench::GridWidth(walls) / 2;
-  const std::int32_t y = bench::GridHeight(walls) / 2;
-  for (int i = 1; i < kWallsOnLocation; ++i) {
-    auto wall = std::make_unique<TZRWall>();
-    wall->SetX(x);
-    wall->SetY(y);
-    wall->SetSides(TZRSides{sideLeft, sideBottom});
-    window.Map().Add(std::move(wall));
+// An editor with the map of `walls` walls open and ten walls on the
+// location in the middle of the view.
+struct LocationToDelete {
+  explicit LocationToDelete(std::int64_t walls)
+      : editor(std::make_unique<Editor>(bench::WallsMapFile(walls))),
+        x(bench::GridWidth(walls) / 2),
+        y(bench::GridHeight(walls) / 2) {
+    for (int i = 1; i < kWallsOnLocation; ++i) {
+      auto wall = std::make_unique<TZRWall>();
+      wall->SetX(x);
+      wall->SetY(y);
+      wall->SetSides(TZRSides{sideLeft, sideBottom});
+      editor->Window().Map().Add(std::move(wall));
+    }
+    count = editor->Window().Map().Count();
   }
-  const std::int32_t count = window.Map().Count();
-  User().reply = editor::Reply::Yes;
-  for (auto _ : state) {
+
+  // Yes to the question whether to delete them all.
+  bool Delete() {
+    TfrmZorvanMapEditor& window = editor->Window();
     window.mnDeleteObjectClick();
     window.DeleteAt(x, y);
-    editor.Paint();
+    editor->Paint();
+    return window.Map().Count() == count - kWallsOnLocation;
+  }
+
+  void Undo() {
+    editor->Window().Document().UndoStack().undo();
+    editor->Window().Document().UndoStack().clear();
+  }
+
+  std::unique_ptr<Editor> editor;
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t count = 0;
+};
+
+// After a first delete, undone: what every later delete costs.
+void DeleteLocation(benchmark::State& state, std::int64_t walls) {
+  LocationToDelete location(walls);
+  User().reply = editor::Reply::Yes;
+  location.Delete();
+  location.Undo();
+  for (auto _ : state) {
+    const bool deleted = location.Delete();
     state.PauseTiming();
-    if (window.Map().Count() != count - kWallsOnLocation) {
+    if (!deleted) {
       state.SkipWithError("walls left");
       break;
     }
-    window.Document().UndoStack().undo();
-    window.Document().UndoStack().clear();
+    location.Undo();
     state.ResumeTiming();
+  }
+  Failed(state);
+}
+
+// The first delete on a map just opened, which also makes the table that
+// finds each object's place in the map, once.
+void FirstDeleteLocation(benchmark::State& state, std::int64_t walls) {
+  User().reply = editor::Reply::Yes;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto location = std::make_unique<LocationToDelete>(walls);
+    state.ResumeTiming();
+    const bool deleted = location->Delete();
+    state.PauseTiming();
+    location.reset();
+    state.ResumeTiming();
+    if (!deleted) {
+      state.SkipWithError("walls left");
+      break;
+    }
   }
   Failed(state);
 }
@@ -212,11 +267,16 @@ void Register() {
     benchmark::RegisterBenchmark(Name("AddWithCopies", walls).c_str(), AddWithCopies, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Iterations(large ? 1 : 3);
+        ->Iterations(5);
     benchmark::RegisterBenchmark(Name("DeleteLocation", walls).c_str(), DeleteLocation, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Iterations(large ? 3 : 10);
+        ->Iterations(10);
+    benchmark::RegisterBenchmark(Name("FirstDeleteLocation", walls).c_str(), FirstDeleteLocation,
+                                 walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(large ? 2 : 5);
   }
 }
 

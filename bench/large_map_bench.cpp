@@ -13,6 +13,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_maps.h"
@@ -107,19 +108,40 @@ void ReadMemory(benchmark::State& state, std::int64_t walls) {
 void ObjectsAt(benchmark::State& state, std::int64_t walls) {
   const std::unique_ptr<TZRMap> map = bench::WallsMap(walls);
   std::mt19937 random(14);
-  std::vector<const TZRLocationObject*> asked(1024);
-  for (auto& object : asked) {
-    object = map->GetItem(static_cast<std::int32_t>(random() % static_cast<unsigned>(walls)));
+  // The locations of random walls, taken before, so that only the query is
+  // measured.
+  std::vector<std::pair<std::int32_t, std::int32_t>> asked(1024);
+  for (auto& [x, y] : asked) {
+    const TZRLocationObject* object =
+        map->GetItem(static_cast<std::int32_t>(random() % static_cast<unsigned>(walls)));
+    x = object->X();
+    y = object->Y();
   }
   std::size_t next = 0;
   for (auto _ : state) {
-    const TZRLocationObject* object = asked[next++ % asked.size()];
-    benchmark::DoNotOptimize(map->GetObjectsAt(object->X(), object->Y())->Count());
+    const auto [x, y] = asked[next++ % asked.size()];
+    benchmark::DoNotOptimize(map->GetObjectsAt(x, y)->Count());
+  }
+}
+
+// The first IndexOf on a map just made, which makes the table of places that
+// every later one looks in.
+void FirstIndexOf(benchmark::State& state, std::int64_t walls) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TZRMap> map = bench::WallsMap(walls);
+    const TZRLocationObject* middle = map->GetItem(map->Count() / 2);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(map->IndexOf(middle));
+    state.PauseTiming();
+    map.reset();
+    state.ResumeTiming();
   }
 }
 
 // Objects deleted one by one the way a game or a command deletes one object:
-// Delete(IndexOf(object)). A tenth of the map, at most ten thousand objects.
+// Delete(IndexOf(object)), after a first IndexOf. A tenth of the map, at most
+// ten thousand objects.
 void DeleteOneByOne(benchmark::State& state, std::int64_t walls) {
   const std::int64_t deleted = std::min<std::int64_t>(walls / 10, 10000);
   std::mt19937 random(14);
@@ -130,6 +152,7 @@ void DeleteOneByOne(benchmark::State& state, std::int64_t walls) {
     for (std::int32_t i = 0; i < map->Count(); ++i) objects.push_back(map->GetItem(i));
     std::shuffle(objects.begin(), objects.end(), random);
     objects.resize(static_cast<std::size_t>(deleted));
+    benchmark::DoNotOptimize(map->IndexOf(objects.front()));
     state.ResumeTiming();
     for (const TZRLocationObject* object : objects) map->Delete(map->IndexOf(object));
     state.PauseTiming();
@@ -162,6 +185,10 @@ void Register() {
     benchmark::RegisterBenchmark(Name("ObjectsAt", walls).c_str(), ObjectsAt, walls)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark(Name("FirstIndexOf", walls).c_str(), FirstIndexOf, walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(large ? 2 : 10);
     benchmark::RegisterBenchmark(Name("DeleteOneByOne", walls).c_str(), DeleteOneByOne, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Cells of 16 by 16 locations.
-constexpr int kCellShift = 4;
+// Cells of 8 by 8 locations.
+constexpr int kCellShift = 3;
 
 }  // namespace
 
@@ -22,18 +22,14 @@ void LocationIndex::Place(std::vector<Entry>& entries, const Entry& entry) {
   entries.insert(place, entry);
 }
 
-std::optional<std::int32_t> LocationIndex::Take(std::vector<Entry>& entries,
-                                                const TZRLocationObject& object) {
-  const auto found = std::find_if(entries.begin(), entries.end(),
-                                  [&](const Entry& entry) { return entry.object == &object; });
-  if (found == entries.end()) return std::nullopt;
-  const std::int32_t slot = found->slot;
-  entries.erase(found);
-  return slot;
+std::vector<LocationIndex::Entry>::iterator LocationIndex::Find(std::vector<Entry>& entries,
+                                                                const TZRLocationObject& object) {
+  return std::find_if(entries.begin(), entries.end(),
+                      [&](const Entry& entry) { return entry.object == &object; });
 }
 
 void LocationIndex::Add(TZRLocationObject& object, std::int32_t slot) {
-  const Entry entry{&object, slot};
+  const Entry entry{&object, slot, object.X(), object.Y()};
   Place(cells_[CellKey(object.X(), object.Y())], entry);
   if (const std::optional<TZRDrawReach> reach = object.DrawReach()) {
     reach_.locations = std::max(reach_.locations, reach->locations);
@@ -47,22 +43,33 @@ void LocationIndex::Add(TZRLocationObject& object, std::int32_t slot) {
 
 void LocationIndex::Remove(const TZRLocationObject& object, std::int32_t x, std::int32_t y) {
   const auto cell = cells_.find(CellKey(x, y));
-  if (cell == cells_.end() || !Take(cell->second, object)) return;
+  if (cell == cells_.end()) return;
+  const auto found = Find(cell->second, object);
+  if (found == cell->second.end()) return;
+  cell->second.erase(found);
   if (cell->second.empty()) cells_.erase(cell);
-  Take(unbounded_, object);
+  const auto unbounded = Find(unbounded_, object);
+  if (unbounded != unbounded_.end()) unbounded_.erase(unbounded);
 }
 
 void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y) {
   const std::uint64_t from = CellKey(from_x, from_y);
   const std::uint64_t to = CellKey(object.X(), object.Y());
   Widen(object);
-  if (from == to) return;
   const auto cell = cells_.find(from);
   if (cell == cells_.end()) return;
-  const std::optional<std::int32_t> slot = Take(cell->second, object);
-  if (!slot) return;
+  const auto found = Find(cell->second, object);
+  if (found == cell->second.end()) return;
+  const Entry entry{&object, found->slot, object.X(), object.Y()};
+  const auto unbounded = Find(unbounded_, object);
+  if (unbounded != unbounded_.end()) *unbounded = entry;
+  if (from == to) {
+    *found = entry;
+    return;
+  }
+  cell->second.erase(found);
   if (cell->second.empty()) cells_.erase(cell);
-  Place(cells_[to], {&object, *slot});
+  Place(cells_[to], entry);
 }
 
 void LocationIndex::CollectWithin(const Rect& rect, std::vector<Entry>& found) const {
@@ -72,9 +79,8 @@ void LocationIndex::CollectWithin(const Rect& rect, std::vector<Entry>& found) c
   const std::int64_t top = rect.top >> kCellShift;
   const auto collect = [&](const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-      const std::int32_t x = entry.object->X();
-      const std::int32_t y = entry.object->Y();
-      if (rect.left <= x && x <= rect.right && rect.bottom <= y && y <= rect.top) {
+      if (rect.left <= entry.x && entry.x <= rect.right && rect.bottom <= entry.y &&
+          entry.y <= rect.top) {
         found.push_back(entry);
       }
     }

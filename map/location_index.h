@@ -16,9 +16,13 @@
 // locations span, and the objects that may draw anywhere.
 class LocationIndex {
  public:
+  // The location is kept beside the object, so that a walk over a cell
+  // reads the cell alone and not every object in it.
   struct Entry {
     TZRLocationObject* object;
     std::int32_t slot;
+    std::int32_t x;
+    std::int32_t y;
   };
   // Locations from `left` to `right` and from `bottom` to `top`, inclusive.
   struct Rect {
@@ -41,7 +45,7 @@ class LocationIndex {
     const auto cell = cells_.find(CellKey(x, y));
     if (cell == cells_.end()) return;
     for (const Entry& entry : cell->second) {
-      if (entry.object->X() == x && entry.object->Y() == y) visit(entry.object);
+      if (entry.x == x && entry.y == y) visit(entry.object);
     }
   }
   // Adds the objects within the rectangle, in no order.
@@ -61,8 +65,8 @@ class LocationIndex {
   // Into the cell and, for an object without reach, the unbounded list, at
   // its place in map order.
   static void Place(std::vector<Entry>& entries, const Entry& entry);
-  static std::optional<std::int32_t> Take(std::vector<Entry>& entries,
-                                          const TZRLocationObject& object);
+  static std::vector<Entry>::iterator Find(std::vector<Entry>& entries,
+                                           const TZRLocationObject& object);
   void Widen(const TZRLocationObject& object);
 
   std::unordered_map<std::uint64_t, std::vector<Entry>> cells_;

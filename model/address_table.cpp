@@ -1,5 +1,6 @@
 #include "model/address_table.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -62,10 +63,19 @@ std::int32_t AddressTable::Find(const void* address) const {
   return -1;
 }
 
+void AddressTable::Reserve(std::size_t count) {
+  std::size_t buckets = std::max(kFirstBuckets, keys_.size());
+  while (count * 4 > buckets * 3) buckets *= 2;
+  if (buckets > keys_.size()) Rehash(buckets);
+}
+
 void AddressTable::Grow() {
+  Rehash(keys_.empty() ? kFirstBuckets : keys_.size() * 2);
+}
+
+void AddressTable::Rehash(std::size_t buckets) {
   std::vector<const void*> keys = std::move(keys_);
   std::vector<std::int32_t> numbers = std::move(numbers_);
-  const std::size_t buckets = keys.empty() ? kFirstBuckets : keys.size() * 2;
   keys_.assign(buckets, nullptr);
   numbers_.assign(buckets, 0);
   shift_ = 64 - std::countr_zero(buckets);

@@ -10,6 +10,8 @@ class AddressTable {
  public:
   bool Empty() const { return size_ == 0; }
   void Clear();
+  // Room for `count` addresses without growing on the way.
+  void Reserve(std::size_t count);
   // Inserts the address or gives it a new number.
   void Put(const void* address, std::int32_t number);
   void Erase(const void* address);
@@ -20,6 +22,7 @@ class AddressTable {
   std::size_t Home(const void* address) const;
   std::size_t Next(std::size_t bucket) const { return (bucket + 1) & (keys_.size() - 1); }
   void Grow();
+  void Rehash(std::size_t buckets);
 
   std::vector<const void*> keys_;  // nullptr: an empty bucket
   std::vector<std::int32_t> numbers_;

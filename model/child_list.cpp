@@ -20,6 +20,7 @@ std::int32_t ChildList::IndexOf(const TZRBaseClass* item) const {
   }
   AddressTable& slot_of = PlacesMade().slot_of;
   if (slot_of.Empty()) {
+    slot_of.Reserve(static_cast<std::size_t>(Count()));
     for (std::size_t i = 0; i < slots_.size(); ++i) {
       if (slots_[i]) slot_of.Put(slots_[i].get(), static_cast<std::int32_t>(i));
     }
