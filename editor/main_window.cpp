@@ -303,6 +303,7 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
       ShowTitle();
       imMap_->SetMap(&Map());
       if (reach_) ComputeReach();
+      if (lbStatusCount_ != nullptr) ShowStatus();
     });
   });
   // The reach overlay follows every change of the map.

@@ -180,6 +180,22 @@ TEST_F(DocumentTest, DeclinedRecoveryIsRemovedAndAnUnchangedMapLeavesNone) {
 }
 
 // Cancelling the progress window of a long opening keeps the open map.
+// The status bar counts the objects of the map shown, not of the one before.
+TEST_F(DocumentTest, StatusBarCountsTheMapJustOpenedOrCreated) {
+  TZRMap three;
+  TZRAxesSystem axes;
+  axes.SetScaleX(1.0);
+  axes.SetScaleY(-1.0);
+  three.SetAxesSystem(&axes);
+  for (int i = 0; i < 3; ++i) three.Add(WallAt(i, 1));
+  const QString path = PathOf("three.zrm");
+  WriteMapFile(three, path.toStdString());
+  window->LoadMap(path);
+  EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 3");
+  Choose("mnNew");
+  EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 0");
+}
+
 TEST_F(DocumentTest, CancelledOpeningKeepsTheOpenMap) {
   TZRMap big;
   TZRAxesSystem axes;
