@@ -7,11 +7,11 @@
 #include <map>
 #include <string_view>
 
-#include "map/map_file.h"
 #include "map/map_usability.h"
 #include "platform/memory_stream.h"
 #include "platform/printable_text.h"
 #include "tools/json_text.h"
+#include "tools/map_input.h"
 #include "tools/map_json.h"
 #include "tools/tool_io.h"
 
@@ -32,10 +32,6 @@ const char kValidateUsage[] =
     "usage: zrmtool validate FILE...\n"
     "Reads each map file completely and prints \"FILE: ok\" or \"FILE: <error>\".\n"
     "Exits with 0 only when every file is ok.\n";
-
-std::unique_ptr<TZRMap> LoadMap(const std::string& name) {
-  return ReadMapBytes(ReadInput(name));
-}
 
 void PrintInfo(const std::string& name, const TZRMap& map) {
   std::cout << platform::PrintableText(name) << ":\n"
@@ -94,7 +90,7 @@ int RunInfo(const std::vector<std::string>& arguments) {
   int status = 0;
   for (const std::string& name : arguments) {
     try {
-      PrintInfo(name, *LoadMap(name));
+      PrintInfo(name, *ReadMapInput(name));
     } catch (const std::exception& e) {
       ReportFailure(name, e.what());
       status = 1;
@@ -107,7 +103,7 @@ int RunDump(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
   if (arguments.size() != 1) return UsageError("dump takes one file", kDumpUsage);
   try {
-    const auto map = LoadMap(arguments[0]);
+    const auto map = ReadMapInput(arguments[0]);
     // A record below version 2 holds no axes: the ones the map made for
     // itself while reading are not the file's, and building must not add them.
     if (map->Version() < 2) map->SetAxesSystem(nullptr);
@@ -149,7 +145,7 @@ int RunValidate(const std::vector<std::string>& arguments) {
   int status = 0;
   for (const std::string& name : arguments) {
     try {
-      const std::optional<std::string> unusable = WhyMapIsUnusable(*LoadMap(name));
+      const std::optional<std::string> unusable = WhyMapIsUnusable(*ReadMapInput(name));
       std::cout << platform::PrintableText(name) << ": " << unusable.value_or("ok") << "\n";
       if (unusable) status = 1;
     } catch (const std::exception& e) {

@@ -5,11 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "map/map_file.h"
 #include "platform/printable_text.h"
 #include "play/reach.h"
 #include "tools/commands.h"
-#include "tools/tool_io.h"
+#include "tools/map_input.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ int RunReach(const std::vector<std::string>& arguments) {
   }
   const auto& [file, from, to, doors] = std::get<ReachArguments>(parsed);
   try {
-    const auto map = ReadMapBytes(ReadInput(file));
+    const auto map = ReadMapInput(file);
     if (!play::WithinLimits(*map, from)) {
       ReportFailure(
           file, "the start " + Text(from) + " lies outside the map's limits " + LimitsText(*map));

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <regex>
 
-#include "map/map_file.h"
 #include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
 #include "tools/commands.h"
+#include "tools/map_input.h"
 #include "tools/tool_io.h"
 
 namespace {
@@ -67,7 +67,7 @@ int RunRender(const std::vector<std::string>& arguments) {
 
   QByteArray png;
   try {
-    auto map = ReadMapBytes(ReadInput(files[0]));
+    auto map = ReadMapInput(files[0]);
     qtimage::QImageCanvas image(width, height);
     map->SetImage(&image);
     map->Redraw();

@@ -1,0 +1,9 @@
+#include "tools/map_input.h"
+
+#include "map/map_file.h"
+#include "tools/tool_io.h"
+
+std::unique_ptr<TZRMap> ReadMapInput(const std::string& name) {
+  if (name == "-") return ReadMapBytes(ReadInput(name));
+  return ReadMapFile(name);
+}
