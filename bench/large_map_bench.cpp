@@ -124,6 +124,20 @@ void ObjectsAt(benchmark::State& state, std::int64_t walls) {
   }
 }
 
+// The first location question on a map just made, which makes the location
+// index that every later one, and every repaint, looks in.
+void FirstObjectsAt(benchmark::State& state, std::int64_t walls) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TZRMap> map = bench::WallsMap(walls);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(map->GetObjectsAt(0, 0)->Count());
+    state.PauseTiming();
+    map.reset();
+    state.ResumeTiming();
+  }
+}
+
 // The first IndexOf on a map just made, which makes the table of places that
 // every later one looks in.
 void FirstIndexOf(benchmark::State& state, std::int64_t walls) {
@@ -185,6 +199,10 @@ void Register() {
     benchmark::RegisterBenchmark(Name("ObjectsAt", walls).c_str(), ObjectsAt, walls)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark(Name("FirstObjectsAt", walls).c_str(), FirstObjectsAt, walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(large ? 2 : 10);
     benchmark::RegisterBenchmark(Name("FirstIndexOf", walls).c_str(), FirstIndexOf, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Cells of 8 by 8 locations.
-constexpr int kCellShift = 3;
+// Cells of 4 by 4 locations.
+constexpr int kCellShift = 2;
 
 }  // namespace
 
@@ -42,12 +42,13 @@ void LocationIndex::Add(TZRLocationObject& object, std::int32_t slot) {
 }
 
 void LocationIndex::Remove(const TZRLocationObject& object, std::int32_t x, std::int32_t y) {
-  const auto cell = cells_.find(CellKey(x, y));
-  if (cell == cells_.end()) return;
-  const auto found = Find(cell->second, object);
-  if (found == cell->second.end()) return;
-  cell->second.erase(found);
-  if (cell->second.empty()) cells_.erase(cell);
+  const std::uint64_t key = CellKey(x, y);
+  std::vector<Entry>* cell = cells_.Find(key);
+  if (cell == nullptr) return;
+  const auto found = Find(*cell, object);
+  if (found == cell->end()) return;
+  cell->erase(found);
+  if (cell->empty()) cells_.Erase(key);
   const auto unbounded = Find(unbounded_, object);
   if (unbounded != unbounded_.end()) unbounded_.erase(unbounded);
 }
@@ -56,10 +57,10 @@ void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::in
   const std::uint64_t from = CellKey(from_x, from_y);
   const std::uint64_t to = CellKey(object.X(), object.Y());
   Widen(object);
-  const auto cell = cells_.find(from);
-  if (cell == cells_.end()) return;
-  const auto found = Find(cell->second, object);
-  if (found == cell->second.end()) return;
+  std::vector<Entry>* cell = cells_.Find(from);
+  if (cell == nullptr) return;
+  const auto found = Find(*cell, object);
+  if (found == cell->end()) return;
   const Entry entry{&object, found->slot, object.X(), object.Y()};
   const auto unbounded = Find(unbounded_, object);
   if (unbounded != unbounded_.end()) *unbounded = entry;
@@ -67,8 +68,8 @@ void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::in
     *found = entry;
     return;
   }
-  cell->second.erase(found);
-  if (cell->second.empty()) cells_.erase(cell);
+  cell->erase(found);
+  if (cell->empty()) cells_.Erase(from);
   Place(cells_[to], entry);
 }
 
@@ -86,16 +87,15 @@ void LocationIndex::CollectWithin(const Rect& rect, std::vector<Entry>& found) c
     }
   };
   // A rectangle of more cells than there are is walked through the cells.
-  if ((right - left + 1) * (top - bottom + 1) > static_cast<std::int64_t>(cells_.size())) {
-    for (const auto& [key, entries] : cells_) collect(entries);
+  if ((right - left + 1) * (top - bottom + 1) > static_cast<std::int64_t>(cells_.Size())) {
+    cells_.ForEach(collect);
     return;
   }
   for (std::int64_t column = left; column <= right; ++column) {
     for (std::int64_t row = bottom; row <= top; ++row) {
       const auto key =
           std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
-      const auto cell = cells_.find(key);
-      if (cell != cells_.end()) collect(cell->second);
+      if (const std::vector<Entry>* cell = cells_.Find(key)) collect(*cell);
     }
   }
 }

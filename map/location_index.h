@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "map/cell_table.h"
 #include "map/location_object.h"
 
 // The objects of a map by location, each with its slot in the map's list, so
@@ -42,9 +42,9 @@ class LocationIndex {
   // The objects at the location, in map order.
   template <class Visit>
   void ForEachAt(std::int32_t x, std::int32_t y, Visit visit) const {
-    const auto cell = cells_.find(CellKey(x, y));
-    if (cell == cells_.end()) return;
-    for (const Entry& entry : cell->second) {
+    const std::vector<Entry>* cell = cells_.Find(CellKey(x, y));
+    if (cell == nullptr) return;
+    for (const Entry& entry : *cell) {
       if (entry.x == x && entry.y == y) visit(entry.object);
     }
   }
@@ -69,7 +69,7 @@ class LocationIndex {
                                            const TZRLocationObject& object);
   void Widen(const TZRLocationObject& object);
 
-  std::unordered_map<std::uint64_t, std::vector<Entry>> cells_;
+  CellTable<std::vector<Entry>> cells_;
   std::vector<Entry> unbounded_;
   TZRDrawReach reach_{0.0, 0, 0};
   std::optional<Rect> span_;
