@@ -7,12 +7,15 @@ namespace {
 // Cells of 4 by 4 locations.
 constexpr int kCellShift = 2;
 
+// A cell's column and row, each cut to its low 32 bits, in one key.
+std::uint64_t KeyOfCell(std::int64_t column, std::int64_t row) {
+  return std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
+}
+
 }  // namespace
 
 std::uint64_t LocationIndex::CellKey(std::int32_t x, std::int32_t y) {
-  const auto column = static_cast<std::uint32_t>(x >> kCellShift);
-  const auto row = static_cast<std::uint32_t>(y >> kCellShift);
-  return std::uint64_t{column} << 32 | row;
+  return KeyOfCell(x >> kCellShift, y >> kCellShift);
 }
 
 void LocationIndex::Place(std::vector<Entry>& entries, const Entry& entry) {
@@ -93,9 +96,7 @@ void LocationIndex::CollectWithin(const Rect& rect, std::vector<Entry>& found) c
   }
   for (std::int64_t column = left; column <= right; ++column) {
     for (std::int64_t row = bottom; row <= top; ++row) {
-      const auto key =
-          std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
-      if (const std::vector<Entry>* cell = cells_.Find(key)) collect(*cell);
+      if (const std::vector<Entry>* cell = cells_.Find(KeyOfCell(column, row))) collect(*cell);
     }
   }
 }

@@ -37,6 +37,18 @@ class DocumentTest : public EditorTest {
     ClickLocation(2, 3);
   }
   std::string Title() const { return window->windowTitle().toStdString(); }
+  // A map file of `count` walls, forty to a row, that the editor can paint.
+  QString WriteWalls(const char* name, int count) {
+    TZRAxesSystem axes;
+    axes.SetScaleX(1.0);
+    axes.SetScaleY(-1.0);
+    TZRMap map;
+    map.SetAxesSystem(&axes);
+    for (int i = 0; i < count; ++i) map.Add(WallAt(i % 40, i / 40));
+    const QString path = PathOf(name);
+    WriteMapFile(map, path.toStdString());
+    return path;
+  }
 };
 
 TEST_F(DocumentTest, TitleNamesTheFileAndMarksChanges) {
@@ -179,32 +191,17 @@ TEST_F(DocumentTest, DeclinedRecoveryIsRemovedAndAnUnchangedMapLeavesNone) {
   EXPECT_EQ(window->Map().Count(), 0);
 }
 
-// Cancelling the progress window of a long opening keeps the open map.
 // The status bar counts the objects of the map shown, not of the one before.
 TEST_F(DocumentTest, StatusBarCountsTheMapJustOpenedOrCreated) {
-  TZRMap three;
-  TZRAxesSystem axes;
-  axes.SetScaleX(1.0);
-  axes.SetScaleY(-1.0);
-  three.SetAxesSystem(&axes);
-  for (int i = 0; i < 3; ++i) three.Add(WallAt(i, 1));
-  const QString path = PathOf("three.zrm");
-  WriteMapFile(three, path.toStdString());
-  window->LoadMap(path);
+  window->LoadMap(WriteWalls("three.zrm", 3));
   EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 3");
   Choose("mnNew");
   EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 0");
 }
 
+// Cancelling the progress window of a long opening keeps the open map.
 TEST_F(DocumentTest, CancelledOpeningKeepsTheOpenMap) {
-  TZRMap big;
-  TZRAxesSystem axes;
-  axes.SetScaleX(1.0);
-  axes.SetScaleY(-1.0);
-  big.SetAxesSystem(&axes);
-  for (int i = 0; i < 3000; ++i) big.Add(WallAt(i % 40, i / 40));
-  const QString path = PathOf("big.zrm");
-  WriteMapFile(big, path.toStdString());
+  const QString path = WriteWalls("big.zrm", 3000);
   AddWall();
   const Bytes before = Written(window->Map());
 
