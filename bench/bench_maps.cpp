@@ -111,6 +111,10 @@ const std::string& Written(const std::string& name, std::unique_ptr<TZRMap> (*ma
 
 }  // namespace
 
+std::string Name(const char* row, std::int64_t walls) {
+  return std::string(row) + '/' + std::to_string(walls);
+}
+
 std::vector<std::int64_t> Sizes() {
   const char* limit_text = std::getenv("ZR_BENCH_MAX_WALLS");
   const std::int64_t limit = limit_text != nullptr ? std::atoll(limit_text) : 1000000;

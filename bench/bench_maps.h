@@ -14,6 +14,8 @@ namespace bench {
 // The sizes every large-map row is measured at, up to the limit the
 // ZR_BENCH_MAX_WALLS environment variable sets (all of them without it).
 std::vector<std::int64_t> Sizes();
+// A row's benchmark at a size, as scripts/bench reads it: "Row/1000".
+std::string Name(const char* row, std::int64_t walls);
 
 // The editor's map image.
 inline constexpr int kImageWidth = 841;

@@ -242,10 +242,6 @@ void FirstDeleteLocation(benchmark::State& state, std::int64_t walls) {
   Failed(state);
 }
 
-std::string Name(const char* row, std::int64_t walls) {
-  return std::string(row) + '/' + std::to_string(walls);
-}
-
 void Register() {
   benchmark::RegisterBenchmark("AddWithCopies/0", AddWithCopies, 0)
       ->Unit(benchmark::kMillisecond)
@@ -253,27 +249,29 @@ void Register() {
       ->Iterations(3);
   for (const std::int64_t walls : bench::Sizes()) {
     const bool large = walls >= 100000;
-    benchmark::RegisterBenchmark(Name("OpenUntilPainted", walls).c_str(), OpenUntilPainted, walls)
+    benchmark::RegisterBenchmark(bench::Name("OpenUntilPainted", walls).c_str(), OpenUntilPainted,
+                                 walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 2 : 10);
-    benchmark::RegisterBenchmark(Name("ScrollStep", walls).c_str(), ScrollStep, walls, false)
+    benchmark::RegisterBenchmark(bench::Name("ScrollStep", walls).c_str(), ScrollStep, walls, false)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(Name("ScrollStepVisibleOnly", walls).c_str(), ScrollStep, walls,
-                                 true)
+    benchmark::RegisterBenchmark(bench::Name("ScrollStepVisibleOnly", walls).c_str(), ScrollStep,
+                                 walls, true)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(Name("AddWithCopies", walls).c_str(), AddWithCopies, walls)
+    benchmark::RegisterBenchmark(bench::Name("AddWithCopies", walls).c_str(), AddWithCopies, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(5);
-    benchmark::RegisterBenchmark(Name("DeleteLocation", walls).c_str(), DeleteLocation, walls)
+    benchmark::RegisterBenchmark(bench::Name("DeleteLocation", walls).c_str(), DeleteLocation,
+                                 walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(10);
-    benchmark::RegisterBenchmark(Name("FirstDeleteLocation", walls).c_str(), FirstDeleteLocation,
-                                 walls)
+    benchmark::RegisterBenchmark(bench::Name("FirstDeleteLocation", walls).c_str(),
+                                 FirstDeleteLocation, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 2 : 5);

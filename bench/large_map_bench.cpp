@@ -178,36 +178,34 @@ void DeleteOneByOne(benchmark::State& state, std::int64_t walls) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-std::string Name(const char* row, std::int64_t walls) {
-  return std::string(row) + '/' + std::to_string(walls);
-}
-
 void Register() {
   for (const std::int64_t walls : bench::Sizes()) {
     const bool large = walls >= 100000;
-    benchmark::RegisterBenchmark(Name("ReadFile", walls).c_str(), ReadFile, walls)
+    benchmark::RegisterBenchmark(bench::Name("ReadFile", walls).c_str(), ReadFile, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 3 : 30);
-    benchmark::RegisterBenchmark(Name("RawRead", walls).c_str(), RawRead, walls)
+    benchmark::RegisterBenchmark(bench::Name("RawRead", walls).c_str(), RawRead, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(Name("ReadMemory", walls).c_str(), ReadMemory, walls)
+    benchmark::RegisterBenchmark(bench::Name("ReadMemory", walls).c_str(), ReadMemory, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);
-    benchmark::RegisterBenchmark(Name("ObjectsAt", walls).c_str(), ObjectsAt, walls)
+    benchmark::RegisterBenchmark(bench::Name("ObjectsAt", walls).c_str(), ObjectsAt, walls)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(Name("FirstObjectsAt", walls).c_str(), FirstObjectsAt, walls)
+    benchmark::RegisterBenchmark(bench::Name("FirstObjectsAt", walls).c_str(), FirstObjectsAt,
+                                 walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 2 : 10);
-    benchmark::RegisterBenchmark(Name("FirstIndexOf", walls).c_str(), FirstIndexOf, walls)
+    benchmark::RegisterBenchmark(bench::Name("FirstIndexOf", walls).c_str(), FirstIndexOf, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 2 : 10);
-    benchmark::RegisterBenchmark(Name("DeleteOneByOne", walls).c_str(), DeleteOneByOne, walls)
+    benchmark::RegisterBenchmark(bench::Name("DeleteOneByOne", walls).c_str(), DeleteOneByOne,
+                                 walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 1 : 5);

@@ -44,16 +44,24 @@ void LocationIndex::Add(TZRLocationObject& object, std::int32_t slot) {
   Widen(object);
 }
 
-void LocationIndex::Remove(const TZRLocationObject& object, std::int32_t x, std::int32_t y) {
-  const std::uint64_t key = CellKey(x, y);
+// The unbounded list is in slot order, so an object is found by its slot.
+std::vector<LocationIndex::Entry>::iterator LocationIndex::UnboundedAt(std::int32_t slot) {
+  const auto found =
+      std::lower_bound(unbounded_.begin(), unbounded_.end(), slot,
+                       [](const Entry& entry, std::int32_t wanted) { return entry.slot < wanted; });
+  return found != unbounded_.end() && found->slot == slot ? found : unbounded_.end();
+}
+
+void LocationIndex::Remove(const TZRLocationObject& object) {
+  const std::uint64_t key = CellKey(object.X(), object.Y());
   std::vector<Entry>* cell = cells_.Find(key);
   if (cell == nullptr) return;
   const auto found = Find(*cell, object);
   if (found == cell->end()) return;
+  const auto unbounded = UnboundedAt(found->slot);
+  if (unbounded != unbounded_.end()) unbounded_.erase(unbounded);
   cell->erase(found);
   if (cell->empty()) cells_.Erase(key);
-  const auto unbounded = Find(unbounded_, object);
-  if (unbounded != unbounded_.end()) unbounded_.erase(unbounded);
 }
 
 void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y) {
@@ -65,7 +73,7 @@ void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::in
   const auto found = Find(*cell, object);
   if (found == cell->end()) return;
   const Entry entry{&object, found->slot, object.X(), object.Y()};
-  const auto unbounded = Find(unbounded_, object);
+  const auto unbounded = UnboundedAt(entry.slot);
   if (unbounded != unbounded_.end()) *unbounded = entry;
   if (from == to) {
     *found = entry;

@@ -34,8 +34,8 @@ class LocationIndex {
 
   // The object at its location, with its slot.
   void Add(TZRLocationObject& object, std::int32_t slot);
-  // The object as it stood at (x, y); nothing when it is not there.
-  void Remove(const TZRLocationObject& object, std::int32_t x, std::int32_t y);
+  // The object, at the location it stands on; nothing when it is not there.
+  void Remove(const TZRLocationObject& object);
   // The object moved from (from_x, from_y) to where it stands now.
   void Move(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y);
 
@@ -67,6 +67,7 @@ class LocationIndex {
   static void Place(std::vector<Entry>& entries, const Entry& entry);
   static std::vector<Entry>::iterator Find(std::vector<Entry>& entries,
                                            const TZRLocationObject& object);
+  std::vector<Entry>::iterator UnboundedAt(std::int32_t slot);
   void Widen(const TZRLocationObject& object);
 
   CellTable<std::vector<Entry>> cells_;

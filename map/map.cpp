@@ -248,14 +248,10 @@ void TZRMap::Paint() {
   }
 }
 
-// Objects added while drawing stand in slots after the last one counted.
 void TZRMap::DrawEvery() {
-  const std::int32_t slots = Children().SlotCount();
-  for (std::int32_t slot = 0; slot < slots && slot < Children().SlotCount(); ++slot) {
-    if (const TZRNoun* child = Children().AtSlot(slot)) {
-      static_cast<const TZRLocationObject*>(child)->Draw(*image_, location_size_, *axes_);
-    }
-  }
+  Children().ForEachChild([this](const TZRNoun& child, std::int32_t) {
+    static_cast<const TZRLocationObject&>(child).Draw(*image_, location_size_, *axes_);
+  });
 }
 
 std::optional<LocationIndex::Rect> TZRMap::ShownLocations() const {
@@ -281,11 +277,9 @@ std::optional<LocationIndex::Rect> TZRMap::ShownLocations() const {
 const LocationIndex& TZRMap::Index() const {
   if (!index_) {
     index_ = std::make_unique<LocationIndex>();
-    for (std::int32_t slot = 0; slot < Children().SlotCount(); ++slot) {
-      if (TZRNoun* child = Children().AtSlot(slot)) {
-        index_->Add(static_cast<TZRLocationObject&>(*child), slot);
-      }
-    }
+    Children().ForEachChild([this](TZRNoun& child, std::int32_t slot) {
+      index_->Add(static_cast<TZRLocationObject&>(child), slot);
+    });
   }
   return *index_;
 }
@@ -333,7 +327,7 @@ void TZRMap::ChildPlaced(TZRNoun& child, std::int32_t slot) {
 void TZRMap::ChildLeaving(TZRNoun& child, std::int32_t) {
   if (!index_) return;
   const auto& object = static_cast<const TZRLocationObject&>(child);
-  index_->Remove(object, object.X(), object.Y());
+  index_->Remove(object);
 }
 
 void TZRMap::ChildrenRenumbered() {

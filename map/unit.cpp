@@ -1,10 +1,20 @@
 #include "map/unit.h"
 
+#include <cmath>
+
 #include "map/map.h"
 #include "platform/numbers.h"
 #include "platform/stream_atoms.h"
 
 ZR_DEFINE_CLASS(TZRUnit, &TZRDrawMapObject::Class(), platform::MakeInstance<TZRUnit>, "Юнит")
+
+namespace {
+
+std::int32_t Floor(double value) {
+  return platform::RoundToInt32(std::floor(value));
+}
+
+}  // namespace
 
 void TZRUnit::SetRedrawOnLocationChange(bool value) {
   if (value == redraw_on_location_change_) return;
@@ -74,4 +84,32 @@ void TZRUnit::Unserialize(platform::Stream& stream) {
 
 void TZRUnit::RedrawMap() const {
   if (TZRMap* map = OwnerMap()) map->Redraw();
+}
+
+// The rules of a wall reach only as far as its own location and the lines
+// around it, and some of them bound the unit along one axis alone: asked of
+// every wall on the map they would stop a unit at walls far away. Those on
+// the locations the unit's rectangle touches, borders included, are the ones
+// whose sides it can meet.
+void TZRUnit::MultiplyByBlocking(const TZRVector& intended, TZRVector& allowed) const {
+  const TZRMap* map = OwnerMap();
+  if (map == nullptr) return;
+  const std::int32_t first_column = Floor(std::ceil(PositionX()) - 1);
+  const std::int32_t last_column = Floor(PositionX() + Width());
+  const std::int32_t first_row = Floor(std::ceil(PositionY()) - 1);
+  const std::int32_t last_row = Floor(PositionY() + Height());
+  for (std::int64_t row = first_row; row <= last_row; ++row) {
+    for (std::int64_t column = first_column; column <= last_column; ++column) {
+      const auto objects =
+          map->GetObjectsAt(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row));
+      for (std::int32_t i = 0; i < objects->Count(); ++i) {
+        const auto& object = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
+        if (object.IsUnit()) continue;
+        const std::unique_ptr<TZRVector> blocking = object.GetBlockingVector(intended, *this);
+        for (std::int32_t k = 0; k < allowed.Count(); ++k) {
+          allowed.SetValue(k, allowed.GetValue(k) * blocking->GetValue(k));
+        }
+      }
+    }
+  }
 }

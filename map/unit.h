@@ -41,6 +41,11 @@ class TZRUnit : public TZRDrawMapObject {
   // from (X, Y) to (X + Width, Y + Height).
   bool HitTest(double x, double y, double width, double height) const override;
   bool IsUnit() const override { return true; }
+  // Multiplies `allowed`, component by component, by the blocking vectors
+  // that the objects other than units on the locations the unit's rectangle
+  // touches give for the `intended` velocity: what a game's tick lets the
+  // unit move by.
+  void MultiplyByBlocking(const TZRVector& intended, TZRVector& allowed) const;
 
   // The located object's record, then velocity and exact position.
   void Serialize(platform::Stream& stream) const override;

@@ -8,11 +8,7 @@ void SerializeVersion1(const TZRMap& map, platform::Stream& stream) {
   WriteString(map.ClassName(), stream);
   platform::WriteInt32(stream, 1);
   platform::WriteInt32(stream, platform::WrapSub(map.Count(), 1));
-  for (std::int32_t i = 0; i < map.Count(); ++i) {
-    const TZRLocationObject& child = *map.GetItem(i);
-    WriteString(child.ClassName(), stream);
-    child.Serialize(stream);
-  }
+  map.SerializeChildren(stream);
   platform::WriteInt32(stream, map.MaxX());
   platform::WriteInt32(stream, map.MaxY());
 }

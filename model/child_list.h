@@ -41,6 +41,16 @@ class ChildList {
   std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots_.size()); }
   TZRNoun* AtSlot(std::int32_t slot) const { return slots_[static_cast<std::size_t>(slot)].get(); }
   std::int32_t SlotOf(std::int32_t index) const;
+  // Visits each child with its slot, in list order. Children added while
+  // visiting stand in slots after the last one counted at the start, and are
+  // not visited.
+  template <class Visit>
+  void ForEachChild(Visit visit) const {
+    const std::size_t count = slots_.size();
+    for (std::size_t slot = 0; slot < count && slot < slots_.size(); ++slot) {
+      if (TZRNoun* child = slots_[slot].get()) visit(*child, static_cast<std::int32_t>(slot));
+    }
+  }
   // Changes each time slots are numbered anew: slots kept from before are
   // void then.
   std::uint32_t Numbering() const { return numbering_; }

@@ -104,24 +104,22 @@ void TZRContainer::Insert(std::vector<Placed> children) {
   }
 }
 
-// Children added by a tick stand in slots after the last one counted here.
 void TZRContainer::Tick() {
-  const std::int32_t slots = children_.SlotCount();
-  for (std::int32_t slot = 0; slot < slots && slot < children_.SlotCount(); ++slot) {
-    if (TZRNoun* child = children_.AtSlot(slot)) child->Tick();
-  }
+  children_.ForEachChild([](TZRNoun& child, std::int32_t) { child.Tick(); });
 }
 
 void TZRContainer::Serialize(platform::Stream& stream) const {
   TZRCollection::Serialize(stream);
   platform::WriteInt32(stream, platform::WrapSub(Count(), 1));
   platform::WriteInt32(stream, next_id_);
-  for (std::int32_t slot = 0; slot < children_.SlotCount(); ++slot) {
-    const TZRNoun* child = children_.AtSlot(slot);
-    if (child == nullptr) continue;
-    WriteString(child->ClassName(), stream);
-    child->Serialize(stream);
-  }
+  SerializeChildren(stream);
+}
+
+void TZRContainer::SerializeChildren(platform::Stream& stream) const {
+  children_.ForEachChild([&stream](const TZRNoun& child, std::int32_t) {
+    WriteString(child.ClassName(), stream);
+    child.Serialize(stream);
+  });
 }
 
 void TZRContainer::Unserialize(platform::Stream& stream) {
@@ -155,9 +153,7 @@ std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagCl
 void TZRContainer::MoveChildrenTo(TZRContainer& to) {
   to.children_.Swap(children_);
   to.next_id_ = next_id_;
-  for (std::int32_t slot = 0; slot < to.children_.SlotCount(); ++slot) {
-    if (TZRNoun* child = to.children_.AtSlot(slot)) child->SetOwner(&to);
-  }
+  to.children_.ForEachChild([&to](TZRNoun& child, std::int32_t) { child.SetOwner(&to); });
   to.ChildrenRenumbered();
   ChildrenRenumbered();
 }

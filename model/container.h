@@ -44,6 +44,8 @@ class TZRContainer : public TZRCollection {
   void Tick() override;
   void Serialize(platform::Stream& stream) const override;
   void Unserialize(platform::Stream& stream) override;
+  // Each child's class name, then its record, in list order.
+  void SerializeChildren(platform::Stream& stream) const;
 
  protected:
   // Whether objects of the class may be children here; reading refuses other

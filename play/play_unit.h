@@ -24,7 +24,4 @@ class TZRPlayUnit : public TZRUnit {
 
   // The location under the unit's centre.
   play::Location CentreLocation() const;
-
- private:
-  void MultiplyByBlocking(const TZRVector& intended, TZRVector& allowed) const;
 };

@@ -39,7 +39,6 @@ class Reach {
   // ReachLimitError when more than `most` locations are reachable.
   Reach(const TZRMap& map, Location start, DoorPolicy policy, std::size_t most = kMostLocations);
 
-  Location Start() const { return start_; }
   std::size_t Count() const { return reached_.size(); }
   bool Contains(Location at) const;
   // In the order the walk reached them: nearest first, the start before all.

@@ -70,7 +70,6 @@ int RunRender(const std::vector<std::string>& arguments) {
     auto map = ReadMapInput(files[0]);
     qtimage::QImageCanvas image(width, height);
     map->SetImage(&image);
-    map->Redraw();
     map->SetImage(nullptr);
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

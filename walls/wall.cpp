@@ -31,17 +31,11 @@ bool TZRWall::CanPass(TZRSide side) const {
   return !sides_.Contains(side);
 }
 
-// Only the first part on the side counts, as PartsOnSide answers it.
+// Only the first part on the side counts.
 TZRDoorState TZRWall::DoorState(TZRSide side) const {
-  const TZRWallPartsContainer& parts = Parts();
-  const std::int32_t count = parts.Count();
-  for (std::int32_t i = 0; i < count; ++i) {
-    const TZRPartOfWall* part = parts.GetItem(i);
-    if (!part->Sides().Contains(side)) continue;
-    if (!InheritsFromName(*part, "TZRAbstractDoor")) return doorNone;
-    return static_cast<const TZRAbstractDoor*>(part)->Closed() ? doorClosed : doorOpen;
-  }
-  return doorNone;
+  const TZRPartOfWall* part = Parts().FirstPartOnSide(side);
+  if (part == nullptr || !InheritsFromName(*part, "TZRAbstractDoor")) return doorNone;
+  return static_cast<const TZRAbstractDoor*>(part)->Closed() ? doorClosed : doorOpen;
 }
 
 std::string TZRWall::GetDetails() const {

@@ -4,7 +4,7 @@ ZR_DEFINE_CLASS(TZRWallPartsContainer, &TZRPartsContainer::Class(),
                 platform::MakeInstance<TZRWallPartsContainer>, "Список частей стены")
 
 bool TZRWallPartsContainer::Untouched() const {
-  return Count() == 0 && Id() == 0 && NextId() == 0 && Owner() == nullptr && Host() == nullptr &&
+  return Count() == 0 && Id() == 0 && NextId() == 0 &&
          (Version() == 0 || Version() == CurrentVersion());
 }
 
@@ -17,8 +17,6 @@ const TZRWallPartsContainer& TZRWallPartsContainer::Shared(std::int32_t version)
 std::unique_ptr<TZRWallPartsContainer> TZRWallPartsContainer::Moved() {
   auto moved = std::make_unique<TZRWallPartsContainer>(Version());
   moved->SetId(Id());
-  moved->SetOwner(Owner());
-  moved->SetHost(Host());
   MoveChildrenTo(*moved);
   return moved;
 }
@@ -31,16 +29,18 @@ TZRPartOfWall* TZRWallPartsContainer::GetItem(std::int32_t index) const {
   return static_cast<TZRPartOfWall*>(TZRPartsContainer::GetItem(index));
 }
 
-std::unique_ptr<TZRObjectsCollection> TZRWallPartsContainer::PartsOnSide(TZRSide side) const {
-  auto found = std::make_unique<TZRObjectsCollection>();
+TZRPartOfWall* TZRWallPartsContainer::FirstPartOnSide(TZRSide side) const {
   const std::int32_t count = Count();
   for (std::int32_t i = 0; i < count; ++i) {
     TZRPartOfWall* part = GetItem(i);
-    if (part->Sides().Contains(side)) {
-      found->Add(part);
-      break;
-    }
+    if (part->Sides().Contains(side)) return part;
   }
+  return nullptr;
+}
+
+std::unique_ptr<TZRObjectsCollection> TZRWallPartsContainer::PartsOnSide(TZRSide side) const {
+  auto found = std::make_unique<TZRObjectsCollection>();
+  if (TZRPartOfWall* part = FirstPartOnSide(side)) found->Add(part);
   return found;
 }
 

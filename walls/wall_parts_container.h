@@ -19,7 +19,7 @@ class TZRWallPartsContainer : public TZRPartsContainer {
   explicit TZRWallPartsContainer(std::int32_t version) { SetVersion(version); }
 
   // Whether it is as empty as a new container or one read from an empty
-  // record this program writes: no parts, Id and NextId 0, no owner or host.
+  // record this program writes: no parts, Id and NextId 0.
   bool Untouched() const;
   // A container, shared by every wall without one of its own, that is empty
   // as Untouched says and answers the version (0 or CurrentVersion()).
@@ -32,6 +32,8 @@ class TZRWallPartsContainer : public TZRPartsContainer {
   TZRPartOfWall& AddPart(std::unique_ptr<TZRPartOfWall> part);
   TZRPartOfWall* GetItem(std::int32_t index) const override;
 
+  // The first part that lies on the side, or nullptr.
+  TZRPartOfWall* FirstPartOnSide(TZRSide side) const;
   // A new collection, owned by the caller, holding the first part that lies
   // on the side, or nothing.
   std::unique_ptr<TZRObjectsCollection> PartsOnSide(TZRSide side) const;

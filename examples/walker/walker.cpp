@@ -18,28 +18,25 @@
 
 namespace {
 
-// The game's own unit. Each tick it asks every other object on its map which
-// components of its velocity that object blocks (a wall answers 0.0 for a
-// component one of its closed sides stops), moves by what is left, and keeps
-// the velocity it wants for the next tick.
+// The game's own unit. Each tick it asks the walls around it which
+// components of its velocity they block (a wall answers 0.0 for a component
+// one of its closed sides stops), moves by what is left, and keeps the
+// velocity it wants for the next tick.
 class Walker : public TZRUnit {
  public:
   bool Blocked() const { return blocked_; }
 
   void Tick() override {
     const std::unique_ptr<TZRVector> wanted = GetVelocity();
-    double allowed[2] = {wanted->GetValue(0), wanted->GetValue(1)};
-    const TZRMap& map = *OwnerMap();
-    for (std::int32_t i = 0; i < map.Count(); ++i) {
-      const TZRLocationObject& object = *map.GetItem(i);
-      if (object.IsUnit()) continue;  // Units do not block one another here.
-      const std::unique_ptr<TZRVector> factors = object.GetBlockingVector(*wanted, *this);
-      allowed[0] *= factors->GetValue(0);
-      allowed[1] *= factors->GetValue(1);
-    }
-    blocked_ = allowed[0] != wanted->GetValue(0) || allowed[1] != wanted->GetValue(1);
-    SetVelocityX(allowed[0]);
-    SetVelocityY(allowed[1]);
+    TZRVector allowed(2);
+    allowed.SetValue(0, wanted->GetValue(0));
+    allowed.SetValue(1, wanted->GetValue(1));
+    // The objects on the locations the walker touches; units do not block.
+    MultiplyByBlocking(*wanted, allowed);
+    blocked_ =
+        allowed.GetValue(0) != wanted->GetValue(0) || allowed.GetValue(1) != wanted->GetValue(1);
+    SetVelocityX(allowed.GetValue(0));
+    SetVelocityY(allowed.GetValue(1));
     TZRUnit::Tick();  // Moves the position; the location follows it.
     SetVelocityX(wanted->GetValue(0));
     SetVelocityY(wanted->GetValue(1));
