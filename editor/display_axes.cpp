@@ -22,4 +22,12 @@ void ToLogicalPixels(TZRAxesSystem& axes, double scale) {
   if (scale != 1.0) Rescale(axes, 1.0L / scale);
 }
 
+void CopyAxes(const TZRAxesSystem& from, TZRAxesSystem& to) {
+  to.SetId(from.Id());
+  to.SetOriginX(from.OriginX());
+  to.SetOriginY(from.OriginY());
+  to.SetScaleX(from.ScaleX());
+  to.SetScaleY(from.ScaleY());
+}
+
 }  // namespace editor

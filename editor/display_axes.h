@@ -9,5 +9,7 @@ namespace editor {
 // At scale 1 both are the same and nothing changes.
 void ToDevicePixels(TZRAxesSystem& axes, double scale);
 void ToLogicalPixels(TZRAxesSystem& axes, double scale);
+// Every field of `from`, Id included, into `to`.
+void CopyAxes(const TZRAxesSystem& from, TZRAxesSystem& to);
 
 }  // namespace editor

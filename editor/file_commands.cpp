@@ -23,7 +23,6 @@
 #include "editor/image_control.h"
 #include "editor/long_task.h"
 #include "editor/main_window.h"
-#include "editor/named.h"
 #include "editor/paint_check.h"
 #include "editor/scroll_origin.h"
 #include "map/map_file.h"
@@ -46,14 +45,6 @@ std::int32_t LimitFor(const TZRMap& map, std::int32_t (TZRLocationObject::*coord
     limit = std::max(limit, (map.GetItem(i)->*coordinate)());
   }
   return limit;
-}
-
-void CopyAxes(const TZRAxesSystem& from, TZRAxesSystem& to) {
-  to.SetId(from.Id());
-  to.SetOriginX(from.OriginX());
-  to.SetOriginY(from.OriginY());
-  to.SetScaleX(from.ScaleX());
-  to.SetScaleY(from.ScaleY());
 }
 
 // The zoom the axes show: 2^level device pixels per map pixel and display
@@ -121,7 +112,9 @@ void TfrmZorvanMapEditor::mnExitClick() {
   close();
 }
 
+// Every way of opening a map (Open, recent files, a drop) ends play first.
 void TfrmZorvanMapEditor::OpenFile(const QString& file_name) {
+  EndPlay();
   if (!MaybeSave()) return;
   LoadMap(file_name);
 }
@@ -168,10 +161,10 @@ std::unique_ptr<TZRMap> TfrmZorvanMapEditor::ReadForEditing(const QString& file_
   // away from its start moves the origin there when it is reset.
   auto axes = std::make_unique<TZRAxesSystem>();
   if (loaded->Version() >= 2) {
-    CopyAxes(*loaded->AxesSystem(), *axes);
+    editor::CopyAxes(*loaded->AxesSystem(), *axes);
     editor::ToDevicePixels(*axes, imMap_->Scale());
   } else {
-    CopyAxes(*axes_system_, *axes);
+    editor::CopyAxes(*axes_system_, *axes);
   }
   if (ScrollBarHor_->value() != 0) axes->SetOriginX(editor::HorizontalOrigin(*loaded, 0));
   if (ScrollBarVert_->value() != ScrollBarVert_->maximum()) {
@@ -189,7 +182,7 @@ std::unique_ptr<TZRMap> TfrmZorvanMapEditor::ReadForEditing(const QString& file_
 // Nothing here fails. The map is painted once, when it is in place.
 void TfrmZorvanMapEditor::PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name) {
   const TZRMap::RepaintScope repaint(*map);
-  CopyAxes(*map->AxesSystem(), *axes_system_);
+  editor::CopyAxes(*map->AxesSystem(), *axes_system_);
   zoom_level_ = ZoomLevelOf(*axes_system_, imMap_->Scale());
   map->SetAxesSystem(axes_system_.get());
   document_->Replace(std::move(map), file_name);
@@ -222,7 +215,7 @@ void TfrmZorvanMapEditor::WithFileAxes(const std::function<void()>& write) {
     return;
   }
   TZRAxesSystem file_axes;
-  CopyAxes(*axes_system_, file_axes);
+  editor::CopyAxes(*axes_system_, file_axes);
   editor::ToLogicalPixels(file_axes, scale);
   TZRMap& map = Map();
   platform::Image* image = map.Image();

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <memory>
-#include <numeric>
 
 #include "editor/commands/add_objects_command.h"
 #include "editor/dialogs.h"

@@ -306,9 +306,11 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
       if (lbStatusCount_ != nullptr) ShowStatus();
     });
   });
-  // The reach overlay follows every change of the map.
+  // The reach overlay follows every change of the map, and the view repaints:
+  // a step may change what only its layers show (the limits' shading).
   connect(&document_->UndoStack(), &QUndoStack::indexChanged, this, [this] {
     editor::Guarded(this, [this] {
+      imMap_->update();
       if (reach_) ComputeReach();
       ShowStatus();
     });
@@ -361,7 +363,10 @@ void TfrmZorvanMapEditor::FormDestroy() {
 void TfrmZorvanMapEditor::imMapMouseMove(int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
-  hover_ = LocationAt(x, y);
+  // Within one location the outline, the drag and the status stay as they are.
+  const std::optional<editor::Location> hover = LocationAt(x, y);
+  if (hover == hover_) return;
+  hover_ = hover;
   if (drag_ && hover_) drag_->to = *hover_;
   ShowLayers();
   if (lbStatusCount_ != nullptr) ShowStatus();
@@ -427,11 +432,12 @@ void TfrmZorvanMapEditor::itAboutClick() {
   editor::CurrentDialogs().Exec(about);
 }
 
-void TfrmZorvanMapEditor::SetMode(TEditorMode mode, const QString& text, Qt::CursorShape pointer) {
+void TfrmZorvanMapEditor::SetMode(TEditorMode mode, const QString& text, Qt::CursorShape pointer,
+                                  bool adds_room) {
   imMap_->setCursor(pointer);
   lbMode_->setText(text);
   mode_ = mode;
-  adds_room_ = false;
+  adds_room_ = adds_room;
   drag_.reset();
   ShowLayers();
   if (lbStatusCount_ != nullptr) ShowStatus();

@@ -64,7 +64,6 @@ class TfrmZorvanMapEditor : public QMainWindow {
   // The view's zoom: map pixels are shown 2^ZoomLevel() times larger.
   int ZoomLevel() const { return zoom_level_; }
   // Whether the next drag in add mode draws a room.
-  bool AddsRooms() const { return adds_room_; }
 
   void imMapMouseMove(int x, int y);
   void imMapClick();
@@ -145,7 +144,8 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void CreateMenu();
   void FormCreate(const editor::ReminderClock& reminder_clock);
   void FormDestroy();
-  void SetMode(TEditorMode mode, const QString& text, Qt::CursorShape pointer);
+  void SetMode(TEditorMode mode, const QString& text, Qt::CursorShape pointer,
+               bool adds_room = false);
   // A click, or Enter on the keyboard cursor: the current mode's action at
   // the location; `keep_mode` stays in the mode afterwards.
   void ActAt(editor::Location at, bool keep_mode);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "editor/display_axes.h"
 #include "editor/exception_guard.h"
 #include "editor/image_control.h"
 #include "editor/main_window.h"
@@ -41,10 +42,7 @@ void TfrmZorvanMapEditor::StartPlay() {
   play_mode_.Start(Map(), ToPlay(*start), rate);
   TZRMap& copy = play_mode_.Session().Map();
   Map().SetImage(nullptr);
-  play_axes_.SetOriginX(axes_system_->OriginX());
-  play_axes_.SetOriginY(axes_system_->OriginY());
-  play_axes_.SetScaleX(axes_system_->ScaleX());
-  play_axes_.SetScaleY(axes_system_->ScaleY());
+  editor::CopyAxes(*axes_system_, play_axes_);
   copy.SetAxesSystem(&play_axes_);
   imMap_->SetMap(&copy);
   copy.SetImage(imMap_);
@@ -81,8 +79,7 @@ void TfrmZorvanMapEditor::PlayMoved() {
   lbStatusObjects_->setText(QStringLiteral("Юнит: %1, %2")
                                 .arg(session.PositionX(), 0, 'f', 2)
                                 .arg(session.PositionY(), 0, 'f', 2));
-  lbStatusHint_->setText(
-      QStringLiteral("Стрелки или WASD — ход, пробел — двери, Esc — выход"));
+  lbStatusHint_->setText(QStringLiteral("Стрелки или WASD — ход, пробел — двери, Esc — выход"));
   lbStatusCount_->setText(
       QStringLiteral("Кадров в секунду: %1").arg(std::lround(play_mode_.FrameRate())));
 }

@@ -41,10 +41,9 @@ QString Described(const std::string& caption, const std::string& details) {
 }  // namespace
 
 void TfrmZorvanMapEditor::mnAddRoomClick() {
-  SetAddMode(add_register_->GetStruct(0));
-  adds_room_ = true;
-  lbMode_->setText(QStringLiteral("Добавление объекта \"Комната\""));
-  ShowStatus();
+  current_struct_ = &add_register_->GetStruct(0);
+  SetMode(TEditorMode::emAdd, QStringLiteral("Добавление объекта \"Комната\""), Qt::CrossCursor,
+          true);
 }
 
 void TfrmZorvanMapEditor::itGridClick() {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
@@ -94,6 +95,20 @@ TEST_F(PlayTest, EscapeOrAnyEditingCommandEndsPlay) {
   Choose("mnDeleteObject");
   EXPECT_FALSE(window->Play().Active());
   EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+}
+
+// A map opened from the recent files, as one dropped on the window, is
+// opened the way Open does it: play ends.
+TEST_F(PlayTest, OpeningARecentFileEndsPlay) {
+  const QString file = PathOf("level.zrm");
+  window->SaveMap(file);
+  PointAt(45, 401 - 45);
+  Choose("itPlay");
+  ASSERT_TRUE(window->Play().Active());
+  emit Find<QMenu>("mnRecent").aboutToShow();
+  Find<QAction>("mnRecent1").trigger();
+  EXPECT_FALSE(window->Play().Active());
+  EXPECT_EQ(window->Document().FilePath(), file);
 }
 
 TEST_F(PlayTest, StartBeyondTheLimitsIsRefusedWithTheModelsMessage) {

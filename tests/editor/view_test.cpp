@@ -16,6 +16,7 @@
 #include "editor/image_control.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/editor/typing.h"
 #include "walls/ZorvanParts.h"
 
 namespace testing_support {
@@ -167,6 +168,54 @@ TEST_F(ViewTest, BottomSidesOfRowZeroShowInTheMargin) {
   const QImage shown = Image().Shown();
   EXPECT_EQ(shown.height(), 402);
   EXPECT_EQ(shown.pixel(100, 401), qRgb(0, 0, 0));
+}
+
+// In room mode the outline under the pointer shows no wall's sides, from the
+// moment the mode is chosen.
+TEST_F(ViewTest, RoomModeOutlinesTheLocationWithoutTheAddDialogsSides) {
+  script.Press("btnOk", [](QDialog& dialog) { TickSides(dialog, kLeftTop); });
+  Choose("mnAddWall");
+  ClickLocation(2, 3);
+  Choose("mnAddWall");
+  PointAt(Middle({5, 5}).x(), Middle({5, 5}).y());
+  ASSERT_EQ(Image().Layers().hover_sides, kLeftTop);
+  Choose("mnAddRoom");
+  EXPECT_EQ(Image().Layers().hover_sides, TZRSides());
+  EXPECT_EQ(Text("lbMode"), "Добавление объекта \"Комната\"");
+}
+
+// Counts the paint events a widget gets.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+// The shading beyond the limits is the view's: a step that changes only the
+// limits, undone or redone, repaints the view though the map's picture stays.
+TEST_F(ViewTest, StepsOnTheLimitsRepaintTheView) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  script.Press("btnOk");
+  Choose("mnAddWall");
+  ClickLocation(2, 3);
+  script.Press("btnOk", [](QDialog& dialog) { TypeInto(dialog, "seMaxX", "10"); });
+  Choose("itMapOptions");
+  ASSERT_EQ(window->Map().MaxX(), 10);
+  QApplication::processEvents();
+  PaintCount painted(Image());
+  window->Document().UndoStack().undo();
+  QApplication::processEvents();
+  EXPECT_EQ(window->Map().MaxX(), 40);
+  EXPECT_GT(painted.count, 0);
+  painted.count = 0;
+  window->Document().UndoStack().redo();
+  QApplication::processEvents();
+  EXPECT_GT(painted.count, 0);
 }
 
 TEST_F(ViewTest, StatusBarNamesTheLocationItsObjectsTheCountAndTheHint) {
