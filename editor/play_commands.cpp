@@ -125,23 +125,9 @@ bool TfrmZorvanMapEditor::eventFilter(QObject* watched, QEvent* event) {
   const auto& key = static_cast<const QKeyEvent&>(*event);
   // W, D and Escape are the menus' keys too; while playing they steer.
   if (type == QEvent::ShortcutOverride) {
-    switch (key.key()) {
-      case Qt::Key_Left:
-      case Qt::Key_Right:
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_A:
-      case Qt::Key_D:
-      case Qt::Key_W:
-      case Qt::Key_S:
-      case Qt::Key_Space:
-      case Qt::Key_Escape:
-      case Qt::Key_F5:
-        event->accept();
-        return true;
-      default:
-        return false;
-    }
+    if (!editor::PlayMode::TakesKey(key.key())) return false;
+    event->accept();
+    return true;
   }
   if (event->type() == QEvent::KeyPress &&
       (key.key() == Qt::Key_Escape || key.key() == Qt::Key_F5)) {

@@ -12,7 +12,7 @@ PlayMode::PlayMode(QObject* parent) : QObject(parent) {
 
 void PlayMode::Start(const TZRMap& map, play::Location start, double frames_per_second) {
   session_ = std::make_unique<play::PlaySession>(map, start);
-  left_ = right_ = up_ = down_ = 0;
+  held_.fill(0);
   frames_ = 0;
   frame_seconds_ = 0;
   frame_rate_ = 0;
@@ -48,61 +48,52 @@ void PlayMode::Advance(double seconds) {
 
 // Map y grows upward: Up is a step to a higher row.
 void PlayMode::Steer() {
-  session_->SetDirection(right_ - left_, up_ - down_);
+  session_->SetDirection(held_[kRight] - held_[kLeft], held_[kUp] - held_[kDown]);
+}
+
+std::optional<PlayMode::Held> PlayMode::SteeringKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_A:
+      return kLeft;
+    case Qt::Key_Right:
+    case Qt::Key_D:
+      return kRight;
+    case Qt::Key_Up:
+    case Qt::Key_W:
+      return kUp;
+    case Qt::Key_Down:
+    case Qt::Key_S:
+      return kDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool PlayMode::TakesKey(int key) {
+  return SteeringKey(key) || key == Qt::Key_Space || key == Qt::Key_Escape || key == Qt::Key_F5;
 }
 
 bool PlayMode::KeyPressed(const QKeyEvent& event) {
   if (!session_) return false;
-  switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_A:
-      left_ = 1;
-      return true;
-    case Qt::Key_Right:
-    case Qt::Key_D:
-      right_ = 1;
-      return true;
-    case Qt::Key_Up:
-    case Qt::Key_W:
-      up_ = 1;
-      return true;
-    case Qt::Key_Down:
-    case Qt::Key_S:
-      down_ = 1;
-      return true;
-    case Qt::Key_Space:
-      if (!event.isAutoRepeat()) {
-        session_->ToggleDoors();
-        emit Moved();
-      }
-      return true;
-    default:
-      return false;
+  if (const std::optional<Held> held = SteeringKey(event.key())) {
+    held_[*held] = 1;
+    return true;
   }
+  if (event.key() != Qt::Key_Space) return false;
+  if (!event.isAutoRepeat()) {
+    session_->ToggleDoors();
+    emit Moved();
+  }
+  return true;
 }
 
 bool PlayMode::KeyReleased(const QKeyEvent& event) {
   if (!session_ || event.isAutoRepeat()) return session_ != nullptr;
-  switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_A:
-      left_ = 0;
-      return true;
-    case Qt::Key_Right:
-    case Qt::Key_D:
-      right_ = 0;
-      return true;
-    case Qt::Key_Up:
-    case Qt::Key_W:
-      up_ = 0;
-      return true;
-    case Qt::Key_Down:
-    case Qt::Key_S:
-      down_ = 0;
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<Held> held = SteeringKey(event.key());
+  if (!held) return false;
+  held_[*held] = 0;
+  return true;
 }
 
 }  // namespace editor

@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "play/play_session.h"
 
@@ -33,6 +35,9 @@ class PlayMode : public QObject {
   // others.
   bool KeyPressed(const QKeyEvent& event);
   bool KeyReleased(const QKeyEvent& event);
+  // Whether play mode takes the key from the menus' shortcuts while playing:
+  // the steering keys, Space, Escape and F5.
+  static bool TakesKey(int key);
   // One frame after `seconds`: the unit moves and the view is told.
   void Advance(double seconds);
   // Frames shown per second over the last second.
@@ -42,16 +47,18 @@ class PlayMode : public QObject {
   void Moved();
 
  private:
+  // What the held steering keys are kept in.
+  enum Held { kLeft, kRight, kUp, kDown, kHeldCount };
+  // Which steering key it is: the arrows and WASD; nothing for others.
+  static std::optional<Held> SteeringKey(int key);
+
   void Tick();
   void Steer();
 
   std::unique_ptr<play::PlaySession> session_;
   QTimer timer_;
   QElapsedTimer clock_;
-  int left_ = 0;
-  int right_ = 0;
-  int up_ = 0;
-  int down_ = 0;
+  std::array<int, kHeldCount> held_{};
   int frames_ = 0;
   double frame_seconds_ = 0;
   double frame_rate_ = 0;

@@ -18,6 +18,7 @@
 #include "editor/map_edits.h"
 #include "editor/russian_plural.h"
 #include "editor/settings.h"
+#include "editor/wall_copies.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "play/play_unit.h"
@@ -343,11 +344,7 @@ void TfrmZorvanMapEditor::AddRoom(const editor::LocationRect& room) {
     const std::int32_t count_before = map.Count();
     const std::int32_t next_id_before = map.NextId();
     for (const auto& [at, sides] : added) {
-      std::unique_ptr<TZRWall> wall = CreateInstanceOf<TZRWall>(*entry.ObjectClass());
-      wall->SetX(at.x);
-      wall->SetY(at.y);
-      wall->SetSides(sides);
-      map.Add(std::move(wall));
+      editor::AddWall(map, *entry.ObjectClass(), at.x, at.y, sides);
     }
     new editor::AddObjectsCommand(map, map.Count() - count_before, next_id_before, QString(),
                                   step.get());

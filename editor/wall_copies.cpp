@@ -7,7 +7,6 @@
 #include "walls/wall.h"
 
 namespace editor {
-namespace {
 
 void AddWall(TZRMap& map, const platform::ClassDescriptor& wall_class, std::int32_t x,
              std::int32_t y, TZRSides sides) {
@@ -17,8 +16,6 @@ void AddWall(TZRMap& map, const platform::ClassDescriptor& wall_class, std::int3
   wall->SetSides(sides);
   map.Add(std::move(wall));
 }
-
-}  // namespace
 
 void AddWallCopies(TZRMap& map, const TZRMRegisterStruct& entry, const TZRLocationObject& first,
                    std::int32_t x, std::int32_t y) {

@@ -5,8 +5,14 @@
 #include "editor/register_struct.h"
 #include "map/location_object.h"
 #include "map/map.h"
+#include "walls/side.h"
 
 namespace editor {
+
+// A new wall of `wall_class` at (x, y) with the sides and no parts, onto the
+// map unchecked.
+void AddWall(TZRMap& map, const platform::ClassDescriptor& wall_class, std::int32_t x,
+             std::int32_t y, TZRSides sides);
 
 // The walls the wall-add dialog of `entry` asks for besides `first`, the wall
 // just added: the row to the right of location (x, y) and the column upward
