@@ -37,6 +37,8 @@ QString ReasonText(const platform::FileError& error) {
       return QStringLiteral("Слишком длинное имя файла");
     case EFBIG:
       return QStringLiteral("Файл слишком велик");
+    case ENOMEM:
+      return QStringLiteral("Невозможно выделить память");
     case EIO:
       return QStringLiteral("Ошибка ввода/вывода");
     case ELOOP:
@@ -60,6 +62,9 @@ QString FileErrorText(const platform::FileError& error) {
              ReasonText(error);
     case platform::FileError::Action::Create:
       return QStringLiteral("Не удалось создать файл ") + file + QStringLiteral(". ") +
+             ReasonText(error);
+    case platform::FileError::Action::Read:
+      return QStringLiteral("Не удалось прочитать файл ") + file + QStringLiteral(". ") +
              ReasonText(error);
     case platform::FileError::Action::Write:
       return QStringLiteral("Не удалось записать файл ") + file + QStringLiteral(". ") +

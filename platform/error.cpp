@@ -1,5 +1,7 @@
 #include "platform/error.h"
 
+#include <cerrno>
+
 #include "platform/printable_text.h"
 
 namespace platform {
@@ -16,6 +18,7 @@ std::string FileMessage(FileError::Action action, const std::string& path,
                         const std::string& reason) {
   const char* verb = action == FileError::Action::Open     ? "open"
                      : action == FileError::Action::Create ? "create"
+                     : action == FileError::Action::Read   ? "read"
                                                            : "write";
   return std::string("Cannot ") + verb + " file \"" + path + "\". " + reason;
 }
@@ -39,13 +42,17 @@ FileError FileError::CannotCreate(const std::string& path, const std::string& re
   return FileError(Action::Create, path, reason, code);
 }
 
+FileError FileError::CannotRead(const std::string& path, const std::string& reason, int code) {
+  return FileError(Action::Read, path, reason, code);
+}
+
 FileError FileError::CannotWrite(const std::string& path, const std::string& reason, int code) {
   return FileError(Action::Write, path, reason, code);
 }
 
 FileError FileError::TooLarge(const std::string& path, long long limit) {
-  return FileError("Cannot read file \"" + path + "\". It holds more than " +
-                   std::to_string(limit) + " bytes, the most that is read");
+  return CannotRead(
+      path, "It holds more than " + std::to_string(limit) + " bytes, the most that is read", EFBIG);
 }
 
 NestingError::NestingError(int limit)

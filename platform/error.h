@@ -60,7 +60,7 @@ class FloatOverflowError : public Error {
 // an interface can say the same in its own language.
 class FileError : public Error {
  public:
-  enum class Action { Open, Create, Write, Other };
+  enum class Action { Open, Create, Read, Write, Other };
 
   // A failure told by the message alone.
   explicit FileError(const std::string& message);
@@ -70,8 +70,9 @@ class FileError : public Error {
 
   static FileError CannotOpen(const std::string& path, const std::string& reason, int code = 0);
   static FileError CannotCreate(const std::string& path, const std::string& reason, int code = 0);
+  static FileError CannotRead(const std::string& path, const std::string& reason, int code = 0);
   static FileError CannotWrite(const std::string& path, const std::string& reason, int code = 0);
-  // More bytes than a reader takes into memory.
+  // More bytes than a reader takes into memory: a read failing with EFBIG.
   static FileError TooLarge(const std::string& path, long long limit);
 
   Action GetAction() const { return action_; }

@@ -52,7 +52,7 @@ bool FileReadStream::Fill() {
   } while (got < 0 && errno == EINTR);
   if (got < 0) {
     const int code = errno;
-    throw FileError::CannotOpen(path_, std::strerror(code), code);
+    throw FileError::CannotRead(path_, std::strerror(code), code);
   }
   SetReadWindow(buffer_.get(), buffer_.get() + got);
   if (progress_) progress_(Position() + got, size_);

@@ -99,8 +99,8 @@ std::vector<std::uint8_t> ReadAllBytes(int fd, const std::string& name, std::int
     }
     return bytes;
   } catch (const std::bad_alloc&) {
-    throw FileError("Cannot read file \"" + name + "\". Not enough memory for more than " +
-                    std::to_string(total) + " bytes");
+    throw FileError::CannotRead(
+        name, "Not enough memory for more than " + std::to_string(total) + " bytes", ENOMEM);
   }
 }
 

@@ -4,11 +4,13 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "editor/image_control.h"
+#include "platform/file_stream.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace testing_support {
@@ -77,6 +79,15 @@ TEST_P(OpenFailureTest, LeavesTheOpenMapUntouchedAndNamesTheFile) {
   const std::string verb = row.content ? "прочитать" : "открыть";
   EXPECT_EQ(OpenAndFail(path),
             "Не удалось " + verb + " файл \"" + path.toStdString() + "\". " + row.message);
+}
+
+// A file larger than the editor reads is refused in the editor's words.
+TEST_F(FailedOpenTest, ATooLargeFileIsRefusedWithoutReadingIt) {
+  const QString path = PathOf("huge.zrm");
+  WriteBytes(path, EmptyMapRecord(40, 40, 30, 0, 401));
+  std::filesystem::resize_file(path.toStdString(), platform::kMaxReadBytes + 1);
+  EXPECT_EQ(OpenAndFail(path),
+            "Не удалось прочитать файл \"" + path.toStdString() + "\". Файл слишком велик");
 }
 
 INSTANTIATE_TEST_SUITE_P(
