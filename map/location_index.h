@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "map/cell_table.h"
 #include "map/location_object.h"
+#include "model/probing_table.h"
 
 // The objects of a map by location, each with its slot in the map's list, so
 // that asking for the objects at a location or within a rectangle of
@@ -70,7 +70,7 @@ class LocationIndex {
   std::vector<Entry>::iterator UnboundedAt(std::int32_t slot);
   void Widen(const TZRLocationObject& object);
 
-  CellTable<std::vector<Entry>> cells_;
+  ProbingTable<std::vector<Entry>> cells_;
   std::vector<Entry> unbounded_;
   TZRDrawReach reach_{0.0, 0, 0};
   std::optional<Rect> span_;

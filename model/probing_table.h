@@ -5,13 +5,21 @@
 #include <utility>
 #include <vector>
 
-// Values by 64-bit key, for the cells of a location index: open addressing
-// with linear probing, each key kept beside its value, so that finding a
-// cell looks at one place in memory rather than walking buckets and nodes.
+// Values by 64-bit key (the cells of a location index, the places of a long
+// list's children by address): open addressing with linear probing, each key
+// kept beside its value, so that a look-up touches one place in memory
+// rather than walking buckets and nodes.
 template <class Value>
-class CellTable {
+class ProbingTable {
  public:
   std::size_t Size() const { return size_; }
+
+  // Room for `count` keys without growing on the way.
+  void Reserve(std::size_t count) {
+    std::size_t buckets = slots_.empty() ? 16 : slots_.size();
+    while (count * 4 > buckets * 3) buckets *= 2;
+    if (buckets > slots_.size()) Rehash(buckets);
+  }
 
   const Value* Find(std::uint64_t key) const {
     if (size_ == 0) return nullptr;
@@ -21,7 +29,7 @@ class CellTable {
     return nullptr;
   }
   Value* Find(std::uint64_t key) {
-    return const_cast<Value*>(static_cast<const CellTable&>(*this).Find(key));
+    return const_cast<Value*>(static_cast<const ProbingTable&>(*this).Find(key));
   }
 
   // The key's value; an empty one when the key had none.

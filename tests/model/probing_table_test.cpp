@@ -1,4 +1,4 @@
-#include "map/cell_table.h"
+#include "model/probing_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace {
 // Random puts and erases, many of them on keys that share a home slot or
 // whose runs wrap around the table's end, must leave the table answering as
 // an ordinary map does.
-TEST(CellTable, AnswersAsAnOrderedMapAfterPutsAndErases) {
+TEST(ProbingTable, AnswersAsAnOrderedMapAfterPutsAndErases) {
   std::mt19937_64 random(7);
-  CellTable<std::vector<int>> table;
+  ProbingTable<std::vector<int>> table;
   std::map<std::uint64_t, std::vector<int>> plain;
   const auto key = [&] {
     // Few distinct keys, so that erases hit and runs form; some at the ends
@@ -53,8 +53,19 @@ TEST(CellTable, AnswersAsAnOrderedMapAfterPutsAndErases) {
   }
 }
 
-TEST(CellTable, AnEmptyTableFindsNothingAndErasesNothing) {
-  CellTable<std::vector<int>> table;
+TEST(ProbingTable, AReservedTableHoldsWhatItWasReservedFor) {
+  ProbingTable<int> table;
+  table.Reserve(1000);
+  for (std::uint64_t key = 0; key < 1000; ++key) table[key * 4096] = static_cast<int>(key);
+  for (std::uint64_t key = 0; key < 1000; ++key) {
+    ASSERT_NE(table.Find(key * 4096), nullptr) << key;
+    EXPECT_EQ(*table.Find(key * 4096), static_cast<int>(key));
+  }
+  EXPECT_EQ(table.Find(1), nullptr);
+}
+
+TEST(ProbingTable, AnEmptyTableFindsNothingAndErasesNothing) {
+  ProbingTable<std::vector<int>> table;
   EXPECT_EQ(table.Find(0), nullptr);
   table.Erase(0);
   EXPECT_EQ(table.Size(), 0u);
