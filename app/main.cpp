@@ -3,10 +3,11 @@
 #include <QTimer>
 #include <csignal>
 
+#include "editor/dialogs/reminder.h"
+#include "editor/document/map_files.h"
 #include "editor/exception_guard.h"
 #include "editor/main_window.h"
 #include "editor/qt_translations.h"
-#include "editor/reminder.h"
 #include "walls/registration.h"
 
 int main(int argc, char* argv[]) {
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
     const QStringList files = parser.positionalArguments();
     // Once the window is on the screen, so questions and errors open over it.
     QTimer::singleShot(0, &window, [&window, files] {
-      editor::Guarded(&window, [&] { window.StartWith(files); });
+      editor::Guarded(&window, [&] { window.Files().StartWith(files); });
     });
     return QApplication::exec();
   } catch (...) {

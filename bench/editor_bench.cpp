@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -19,9 +20,13 @@
 #include <string>
 
 #include "bench/bench_maps.h"
-#include "editor/dialogs.h"
-#include "editor/image_control.h"
+#include "editor/dialogs/dialogs.h"
+#include "editor/document/map_files.h"
 #include "editor/main_window.h"
+#include "editor/tools/add_tool.h"
+#include "editor/tools/delete_tool.h"
+#include "editor/tools/tool_manager.h"
+#include "editor/view/image_control.h"
 #include "walls/registration.h"
 #include "walls/wall.h"
 
@@ -81,7 +86,7 @@ class Editor {
   explicit Editor(const std::string& file = {})
       : window_(editor::ReminderClock{[] { return QDate(2000, 1, 1); }, [] { return 0; }}) {
     window_.show();
-    if (!file.empty()) window_.LoadMap(QString::fromStdString(file));
+    if (!file.empty()) window_.Files().LoadMap(QString::fromStdString(file));
     Bar("ScrollBarHor").setValue(bench::kScrollPosition);
     Bar("ScrollBarVert").setValue(bench::kScrollPosition);
     Paint();
@@ -108,7 +113,7 @@ void OpenUntilPainted(benchmark::State& state, std::int64_t walls) {
     state.PauseTiming();
     auto editor = std::make_unique<Editor>();
     state.ResumeTiming();
-    editor->Window().LoadMap(file);
+    editor->Window().Files().LoadMap(file);
     editor->Paint();
     state.PauseTiming();
     if (editor->Window().Map().Count() != walls) {
@@ -141,8 +146,8 @@ void AddWithCopies(benchmark::State& state, std::int64_t walls) {
   const std::int32_t count = window.Map().Count();
   User().reply = editor::Reply::No;
   const auto add = [&] {
-    window.mnAddWallClick();
-    window.AddAt(x, y);
+    window.findChild<QAction*>(QStringLiteral("mnAddWall"))->trigger();
+    dynamic_cast<editor::AddTool&>(window.Tools().Active()).AddAt(x, y);
     editor.Paint();
   };
   const auto undo = [&] {
@@ -186,8 +191,8 @@ struct LocationToDelete {
   // Yes to the question whether to delete them all.
   bool Delete() {
     TfrmZorvanMapEditor& window = editor->Window();
-    window.mnDeleteObjectClick();
-    window.DeleteAt(x, y);
+    window.findChild<QAction*>(QStringLiteral("mnDeleteObject"))->trigger();
+    dynamic_cast<editor::DeleteTool&>(window.Tools().Active()).DeleteAt(x, y);
     editor->Paint();
     return window.Map().Count() == count - kWallsOnLocation;
   }

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "editor/dialogs.h"
+#include "editor/dialogs/dialogs.h"
 #include "platform/printable_text.h"
 
 namespace editor {

@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <ostream>
 
-#include "editor/reminder.h"
+#include "editor/dialogs/reminder.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace testing_support {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/image_control.h"
-#include "editor/long_task.h"
-#include "editor/recent_files.h"
-#include "editor/recovery.h"
+#include "editor/document/long_task.h"
+#include "editor/document/recent_files.h"
+#include "editor/document/recovery.h"
+#include "editor/view/image_control.h"
 #include "map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
@@ -57,7 +57,7 @@ TEST_F(DocumentTest, TitleNamesTheFileAndMarksChanges) {
   AddWall();
   EXPECT_EQ(Title(), "Без имени[*] — " + kCaption);
   EXPECT_TRUE(window->isWindowModified());
-  window->SaveMap(PathOf("level.zrm"));
+  window->Files().SaveMap(PathOf("level.zrm"));
   EXPECT_EQ(Title(), "level.zrm[*] — " + kCaption);
   EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(window->windowFilePath(), PathOf("level.zrm"));
@@ -105,7 +105,7 @@ TEST_F(DocumentTest, RecentFilesKeepTheLastTenAndDropMissingOnes) {
   for (int i = 1; i <= 12; ++i) {
     const QString file = PathOf(("map" + std::to_string(i) + ".zrm").c_str());
     WriteBytes(file, EmptyMapRecord(i, 40, 30, 0, 401));
-    window->LoadMap(file);
+    window->Files().LoadMap(file);
   }
   QStringList files = editor::RecentFiles().Files();
   ASSERT_EQ(files.size(), 10);
@@ -132,7 +132,7 @@ TEST_F(DocumentTest, RecentFilesKeepTheLastTenAndDropMissingOnes) {
 TEST_F(DocumentTest, CommandLineFileOpensAtStartUp) {
   const QString level = PathOf("level.zrm");
   WriteBytes(level, EmptyMapRecord(12, 13, 30, 0, 401));
-  window->StartWith({level});
+  window->Files().StartWith({level});
   EXPECT_EQ(window->Map().MaxX(), 12);
   EXPECT_EQ(window->Document().FilePath(), level);
   EXPECT_TRUE(script.Record().empty());
@@ -152,16 +152,16 @@ TEST(EditorProgram, AnswersHelpAndVersionAsCommandLineProgramsDo) {
 // next start and comes back as the changed map of its file.
 TEST_F(DocumentTest, MapLeftByACrashIsOfferedAtTheNextStart) {
   const QString level = PathOf("level.zrm");
-  window->SaveMap(level);
+  window->Files().SaveMap(level);
   AddWall();
   const Bytes changed = Written(window->Map());
-  window->WriteRecovery();
+  window->Files().WriteRecovery();
   ASSERT_TRUE(editor::Recovery().Exists());
   window.reset();  // the program dies without closing its window
 
   window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
   script.Answer(Reply::Yes);
-  window->StartWith({});
+  window->Files().StartWith({});
   // As a file does, the copy numbers the objects anew when it is read.
   const Bytes recovered = Written(window->Map());
   EXPECT_EQ(recovered, Written(*ReadMapBytes(changed)));
@@ -179,21 +179,21 @@ TEST_F(DocumentTest, MapLeftByACrashIsOfferedAtTheNextStart) {
 }
 
 TEST_F(DocumentTest, DeclinedRecoveryIsRemovedAndAnUnchangedMapLeavesNone) {
-  window->WriteRecovery();
+  window->Files().WriteRecovery();
   EXPECT_FALSE(editor::Recovery().Exists());
   AddWall();
-  window->WriteRecovery();
+  window->Files().WriteRecovery();
   window.reset();
   window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
   script.Answer(Reply::No);
-  window->StartWith({});
+  window->Files().StartWith({});
   EXPECT_FALSE(editor::Recovery().Exists());
   EXPECT_EQ(window->Map().Count(), 0);
 }
 
 // The status bar counts the objects of the map shown, not of the one before.
 TEST_F(DocumentTest, StatusBarCountsTheMapJustOpenedOrCreated) {
-  window->LoadMap(WriteWalls("three.zrm", 3));
+  window->Files().LoadMap(WriteWalls("three.zrm", 3));
   EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 3");
   Choose("mnNew");
   EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 0");
@@ -207,7 +207,7 @@ TEST_F(DocumentTest, CancelledOpeningKeepsTheOpenMap) {
 
   editor::LongTask::SetDelay(0);
   script.CancelProgress();
-  window->LoadMap(path);
+  window->Files().LoadMap(path);
   editor::LongTask::SetDelay(500);
 
   EXPECT_EQ(Written(window->Map()), before);
@@ -225,7 +225,7 @@ TEST_F(DocumentTest, EscapeLeavesAnyMode) {
   for (const char* command : {"mnAddWall", "mnDeleteObject", "mnEdit"}) {
     Choose(command);
     Press(*window, Qt::Key_Escape);
-    EXPECT_EQ(window->Mode(), TEditorMode::emSelect) << command;
+    EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect) << command;
     EXPECT_EQ(Text("lbMode"), "Выбор действия") << command;
   }
 }
@@ -242,12 +242,12 @@ TEST_F(DocumentTest, ShiftClickKeepsTheMode) {
                         map.AxesSystem()->MapToScreenY(middle));
     QWidget& image = Find<QWidget>("imMap");
     QTest::mouseClick(&image, Qt::LeftButton, Qt::ShiftModifier, pixel.toPoint());
-    EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+    EXPECT_EQ(window->Tools().Mode(), TEditorMode::emDelete);
   }
   EXPECT_EQ(PlacedOn(map), (std::vector<Placed>{PlacedWall(2, 2, kLeftTop)}));
   EXPECT_EQ(window->Document().UndoStack().count(), 2);
   ClickLocation(2, 2);
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
 }
 
 // The arrows move a location cursor, Up one row up the map; Enter acts on
@@ -261,7 +261,7 @@ TEST_F(DocumentTest, KeyboardCursorActsLikeAClick) {
        {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left}) {
     Press(image, key);
   }
-  EXPECT_EQ(window->KeyboardCursor(), (editor::Location{2, 2}));
+  EXPECT_EQ(window->View().KeyboardCursor(), (editor::Location{2, 2}));
   ASSERT_TRUE(image.Layers().cursor.has_value());
   EXPECT_EQ(image.OutlineOf(*image.Layers().cursor), QRect(QPoint(60, 311), QPoint(90, 341)));
 
@@ -272,7 +272,7 @@ TEST_F(DocumentTest, KeyboardCursorActsLikeAClick) {
   Choose("mnAddWall");
   Press(image, Qt::Key_Return);
   EXPECT_EQ(shown, (editor::Location{2, 2}));
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
 }
 
 TEST_F(DocumentTest, MenusOfferTheStandardKeys) {

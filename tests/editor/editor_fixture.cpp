@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "editor/image_control.h"
-#include "editor/recovery.h"
+#include "editor/document/recovery.h"
 #include "editor/settings.h"
+#include "editor/view/image_control.h"
 #include "qtimage/qimage_canvas.h"
 
 namespace testing_support {
@@ -46,7 +46,7 @@ void EditorTest::PointAt(int x, int y) {
 }
 
 void EditorTest::ClickMap() {
-  const QPointF at(window->MouseX(), window->MouseY());
+  const QPointF at(window->View().MouseX(), window->View().MouseY());
   PressAndRelease(at, at);
 }
 

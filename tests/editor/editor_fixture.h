@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/dialogs/object_registers.h"
+#include "editor/dialogs/reminder.h"
+#include "editor/document/map_files.h"
 #include "editor/main_window.h"
-#include "editor/reminder.h"
+#include "editor/tools/play_mode.h"
+#include "editor/tools/tool_manager.h"
+#include "editor/view/map_view.h"
 #include "map/unit.h"
 #include "tests/editor/scripted_dialogs.h"
 #include "tests/support/bytes.h"

@@ -1,4 +1,4 @@
-#include "editor/file_names.h"
+#include "editor/document/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <utility>
 
-#include "editor/screen_to_location.h"
+#include "editor/view/screen_to_location.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
@@ -61,7 +61,7 @@ TEST_P(GridCommandTest, ClickActsOnTheLocationAndReturnsToSelect) {
 
   EXPECT_EQ(PlacedOn(window->Map()), row.after);
   EXPECT_EQ(script.Record(), row.shown);
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
   EXPECT_EQ(Text("lbMode"), "Выбор действия");
 }
 
@@ -254,7 +254,7 @@ TEST_F(EditorTest, PressOnTheImageAndReleaseOutsideIsNoClick) {
   PointAt(75, 295);
   PressAndRelease({75, 295}, {900, 295});
   EXPECT_TRUE(script.Record().empty());
-  EXPECT_EQ(window->Mode(), TEditorMode::emAdd);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emAdd);
 }
 
 }  // namespace

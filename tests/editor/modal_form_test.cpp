@@ -1,4 +1,4 @@
-#include "editor/modal_form.h"
+#include "editor/dialogs/modal_form.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <functional>
 
-#include "editor/about.h"
+#include "editor/dialogs/about.h"
 #include "tests/editor/scripted_dialogs.h"
 
 namespace testing_support {

@@ -34,18 +34,18 @@ TEST_P(ModesTest, MenuCommandSetsTheModeAndOneClickReturnsToSelect) {
   const ModeCase& row = GetParam();
   for (const char* item : row.items) Choose(item);
 
-  EXPECT_EQ(window->Mode(), row.mode);
+  EXPECT_EQ(window->Tools().Mode(), row.mode);
   EXPECT_EQ(Text("lbMode"), row.label);
   EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), row.pointer);
-  EXPECT_EQ(window->CurrentStruct(),
-            row.adds_walls ? &window->AddRegister().GetStruct(0) : nullptr);
+  EXPECT_EQ(window->Tools().CurrentStruct(),
+            row.adds_walls ? &window->Registers().AddRegister().GetStruct(0) : nullptr);
 
   PointAt(100, 100);
   ClickMap();
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
   EXPECT_EQ(Text("lbMode"), "Выбор действия");
   EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(window->CurrentStruct(), nullptr);
+  EXPECT_EQ(window->Tools().CurrentStruct(), nullptr);
   EXPECT_EQ(script.Record(), row.shown);
 }
 
@@ -101,7 +101,7 @@ TEST_F(EditorTest, ClickInSelectModeChangesNothing) {
   const Bytes before = Written(window->Map());
   PointAt(100, 300);
   ClickMap();
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
   EXPECT_EQ(Written(window->Map()), before);
   EXPECT_TRUE(script.Record().empty());
 }
@@ -126,7 +126,7 @@ TEST_P(ZeroLocationSizeTest, ClickReportsTheFloatErrorAndKeepsTheMode) {
   PointAt(GetParam().pointer_x, 400);
   ClickMap();
   EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Error, GetParam().error}}));
-  EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emDelete);
 }
 
 INSTANTIATE_TEST_SUITE_P(

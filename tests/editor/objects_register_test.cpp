@@ -1,4 +1,4 @@
-#include "editor/objects_register.h"
+#include "editor/dialogs/objects_register.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/door_form.h"
-#include "editor/parts_of_wall.h"
+#include "editor/dialogs/door_form.h"
+#include "editor/dialogs/parts_of_wall.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "walls/ZorvanParts.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/image_control.h"
+#include "editor/view/image_control.h"
 #include "tests/editor/editor_fixture.h"
 #include "walls/ZorvanParts.h"
 
@@ -73,7 +73,7 @@ TEST_F(PlayTest, UnitWalksTheLevelByTheWallRulesAndLeavesTheMapAsItWas) {
   EXPECT_EQ(UnitAt(), (play::Location{5, 4})) << "through the door it opened";
   ASSERT_TRUE(Image().Layers().unit.has_value());
   EXPECT_EQ(Image().Layers().unit->x, window->Play().Session().PositionX());
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect) << "W steered and chose no mode";
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect) << "W steered and chose no mode";
 
   QTest::keyClick(&Image(), Qt::Key_F5);
   EXPECT_FALSE(window->Play().Active());
@@ -94,14 +94,14 @@ TEST_F(PlayTest, EscapeOrAnyEditingCommandEndsPlay) {
   ASSERT_TRUE(window->Play().Active());
   Choose("mnDeleteObject");
   EXPECT_FALSE(window->Play().Active());
-  EXPECT_EQ(window->Mode(), TEditorMode::emDelete);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emDelete);
 }
 
 // A map opened from the recent files, as one dropped on the window, is
 // opened the way Open does it: play ends.
 TEST_F(PlayTest, OpeningARecentFileEndsPlay) {
   const QString file = PathOf("level.zrm");
-  window->SaveMap(file);
+  window->Files().SaveMap(file);
   PointAt(45, 401 - 45);
   Choose("itPlay");
   ASSERT_TRUE(window->Play().Active());

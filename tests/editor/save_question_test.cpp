@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "editor/recent_files.h"
+#include "editor/document/recent_files.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace testing_support {
@@ -22,7 +22,7 @@ using Shown = ScriptedDialogs::Shown;
 class SaveQuestionTest : public EditorTest {
  protected:
   SaveQuestionTest() {
-    window->SaveMap(Level());
+    window->Files().SaveMap(Level());
     WriteBytes(Other(), EmptyMapRecord(7, 8, 9, 0, 401));
     saved = ReadBytes(Level());
     script.Press("btnOk");

@@ -1,4 +1,4 @@
-#include "editor/screen_to_location.h"
+#include "editor/view/screen_to_location.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "editor/dialogs.h"
+#include "editor/dialogs/dialogs.h"
 
 namespace testing_support {
 

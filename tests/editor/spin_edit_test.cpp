@@ -1,4 +1,4 @@
-#include "editor/spin_edit.h"
+#include "editor/dialogs/spin_edit.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

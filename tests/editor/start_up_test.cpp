@@ -1,7 +1,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "editor/image_control.h"
+#include "editor/view/image_control.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace testing_support {
@@ -32,8 +32,8 @@ bool AllWhite(const QImage& picture) {
 TEST_F(EditorTest, StartsWithTheDefaultMapInSelectMode) {
   EXPECT_EQ(Text("lbMode"), "Выбор действия");
   EXPECT_EQ(Text("lbCoord"), "0, 401");
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
-  EXPECT_EQ(window->CurrentStruct(), nullptr);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->Tools().CurrentStruct(), nullptr);
   EXPECT_EQ(Find<QWidget>("imMap").cursor().shape(), Qt::ArrowCursor);
 
   const TZRMap& map = window->Map();
@@ -41,24 +41,25 @@ TEST_F(EditorTest, StartsWithTheDefaultMapInSelectMode) {
   EXPECT_EQ(map.MaxX(), 40);
   EXPECT_EQ(map.MaxY(), 40);
   EXPECT_EQ(map.LocationSize(), 30);
-  EXPECT_EQ(map.AxesSystem(), &window->AxesSystem());
+  EXPECT_EQ(map.AxesSystem(), &window->View().AxesSystem());
   EXPECT_EQ(map.Image(), &Find<editor::ImageControl>("imMap"));
-  EXPECT_EQ(window->AxesSystem().OriginX(), 0);
-  EXPECT_EQ(window->AxesSystem().OriginY(), 401);
-  EXPECT_EQ(window->AxesSystem().ScaleX(), 1.0);
-  EXPECT_EQ(window->AxesSystem().ScaleY(), -1.0);
+  EXPECT_EQ(window->View().AxesSystem().OriginX(), 0);
+  EXPECT_EQ(window->View().AxesSystem().OriginY(), 401);
+  EXPECT_EQ(window->View().AxesSystem().ScaleX(), 1.0);
+  EXPECT_EQ(window->View().AxesSystem().ScaleY(), -1.0);
 
   EXPECT_EQ(StateOf(Find<QScrollBar>("ScrollBarHor")), (BarState{0, 100, 0}));
   EXPECT_EQ(StateOf(Find<QScrollBar>("ScrollBarVert")), (BarState{0, 100, 100}));
-  EXPECT_EQ(window->MouseX(), 0);
-  EXPECT_EQ(window->MouseY(), 0);
+  EXPECT_EQ(window->View().MouseX(), 0);
+  EXPECT_EQ(window->View().MouseY(), 0);
   EXPECT_EQ(window->ProgramVersion(), 10002);
   EXPECT_TRUE(script.Record().empty());
 }
 
 TEST_F(EditorTest, RegistersTheWallWithItsEditAndAddDialogs) {
   std::vector<std::string> entries;
-  for (const TZRMObjectsRegister* objects : {&window->EditRegister(), &window->AddRegister()}) {
+  for (const TZRMObjectsRegister* objects :
+       {&window->Registers().EditRegister(), &window->Registers().AddRegister()}) {
     for (std::int32_t index = 0; index < objects->Count(); ++index) {
       const TZRMRegisterStruct& entry = objects->GetStruct(index);
       entries.push_back(objects->GetText(index) + " " + entry.ObjectClass()->name + " " +
@@ -91,11 +92,11 @@ TEST_F(EditorTest, HoldsTheMapTheRecordOfWhichIsTheEmptyStartUpMap) {
 
 TEST_F(EditorTest, StoresEveryPointerMoveOverTheImage) {
   PointAt(12, 345);
-  EXPECT_EQ(window->MouseX(), 12);
-  EXPECT_EQ(window->MouseY(), 345);
+  EXPECT_EQ(window->View().MouseX(), 12);
+  EXPECT_EQ(window->View().MouseY(), 345);
   PointAt(840, 0);
-  EXPECT_EQ(window->MouseX(), 840);
-  EXPECT_EQ(window->MouseY(), 0);
+  EXPECT_EQ(window->View().MouseX(), 840);
+  EXPECT_EQ(window->View().MouseY(), 0);
 }
 
 }  // namespace

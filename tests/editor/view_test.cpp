@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/image_control.h"
+#include "editor/view/image_control.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
@@ -94,7 +94,8 @@ TEST_P(ZoomTest, ClickLandsOnTheLocationUnderThePointer) {
     Choose(row.zoom_steps > 0 ? "itZoomIn" : "itZoomOut");
   }
   EXPECT_EQ(AddDialogFor(row.at), row.at);
-  EXPECT_EQ(window->Map().AxesSystem()->ScaleX(), std::ldexp(1.0, -window->ZoomLevel()));
+  EXPECT_EQ(window->Map().AxesSystem()->ScaleX(),
+            std::ldexp(1.0, -window->View().Axes().ZoomLevel()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest,
@@ -110,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest,
 
 TEST_F(ViewTest, ZoomKeepsThePointUnderThePointerAndComesBack) {
   const QPoint pointer(300, 200);
-  const double map_x = window->AxesSystem().ScreenToMapX(pointer.x());
-  window->ZoomAround(2, pointer.x(), pointer.y());
-  EXPECT_EQ(window->ZoomLevel(), 2);
-  EXPECT_EQ(window->AxesSystem().ScreenToMapX(pointer.x()), map_x);
+  const double map_x = window->View().AxesSystem().ScreenToMapX(pointer.x());
+  window->View().ZoomAround(2, pointer.x(), pointer.y());
+  EXPECT_EQ(window->View().Axes().ZoomLevel(), 2);
+  EXPECT_EQ(window->View().AxesSystem().ScreenToMapX(pointer.x()), map_x);
   Choose("itZoomReset");
-  EXPECT_EQ(window->ZoomLevel(), 0);
-  EXPECT_EQ(window->AxesSystem().ScaleX(), 1.0);
-  EXPECT_EQ(window->AxesSystem().ScaleY(), -1.0);
+  EXPECT_EQ(window->View().Axes().ZoomLevel(), 0);
+  EXPECT_EQ(window->View().AxesSystem().ScaleX(), 1.0);
+  EXPECT_EQ(window->View().AxesSystem().ScaleY(), -1.0);
 }
 
 // A larger view keeps the map's lower left corner where it was.
@@ -126,13 +127,13 @@ TEST_F(ViewTest, ResizedViewKeepsTheMapAnchoredAtItsLowerLeftCorner) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const int height = Image().Height();
-  const std::int32_t origin_y = window->AxesSystem().OriginY();
+  const std::int32_t origin_y = window->View().AxesSystem().OriginY();
   window->resize(window->width() + 300, window->height() + 200);
   QApplication::processEvents();
   EXPECT_EQ(Image().Height(), height + 200);
   EXPECT_EQ(Image().Width(), Image().width());
-  EXPECT_EQ(window->AxesSystem().OriginX(), 0);
-  EXPECT_EQ(window->AxesSystem().OriginY(), origin_y + 200);
+  EXPECT_EQ(window->View().AxesSystem().OriginX(), 0);
+  EXPECT_EQ(window->View().AxesSystem().OriginY(), origin_y + 200);
   EXPECT_EQ(Picture(), PaintedAfresh());
 }
 
@@ -240,7 +241,7 @@ TEST_F(ViewTest, RoomToolAddsTheBorderWallsInOneStep) {
   const Bytes before = Written(window->Map());
   Choose("mnAddRoom");
   Drag({2, 1}, {5, 3});
-  EXPECT_EQ(window->Mode(), TEditorMode::emSelect);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
   const TZRSides kLeft{sideLeft}, kRight{sideRight}, kTop{sideTop}, kBottom{sideBottom};
   EXPECT_EQ(
       PlacedOn(window->Map()),
@@ -285,7 +286,7 @@ TEST_F(ViewTest, EscapeCancelsADrag) {
   EXPECT_FALSE(Image().Layers().drag.has_value());
   Send(QEvent::MouseButtonRelease, Middle({4, 4}), Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(window->Map().Count(), 0);
-  EXPECT_EQ(window->Mode(), TEditorMode::emAdd);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emAdd);
 }
 
 TEST_F(ViewTest, RectangleDeleteAsksOnceAndIsOneStep) {
@@ -321,19 +322,19 @@ TEST_F(ViewTest, WheelScrollsAndShiftWheelScrollsSideways) {
   };
   turn(2, Qt::NoModifier);
   EXPECT_EQ(Find<QScrollBar>("ScrollBarVert").value(), 94);
-  EXPECT_EQ(window->AxesSystem().OriginY(), 401 + 72);
+  EXPECT_EQ(window->View().AxesSystem().OriginY(), 401 + 72);
   turn(-1, Qt::ShiftModifier);
   EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 3);
-  EXPECT_EQ(window->AxesSystem().OriginX(), -36);
+  EXPECT_EQ(window->View().AxesSystem().OriginX(), -36);
   turn(1, Qt::ControlModifier);
-  EXPECT_EQ(window->ZoomLevel(), 1);
+  EXPECT_EQ(window->View().Axes().ZoomLevel(), 1);
 }
 
 TEST_F(ViewTest, MiddleButtonDragPansAndTheBarsFollow) {
   Send(QEvent::MouseButtonPress, QPoint(400, 200), Qt::MiddleButton, Qt::MiddleButton);
   Send(QEvent::MouseMove, QPoint(100, 200), Qt::NoButton, Qt::MiddleButton);
   Send(QEvent::MouseButtonRelease, QPoint(100, 200), Qt::MiddleButton, Qt::NoButton);
-  EXPECT_EQ(window->AxesSystem().OriginX(), -300);
+  EXPECT_EQ(window->View().AxesSystem().OriginX(), -300);
   EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 25);
   EXPECT_EQ(Text("lbCoord"), "-300, 401");
 }

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "editor/door_form.h"
-#include "editor/objects_list.h"
-#include "editor/parts_of_wall.h"
-#include "editor/wall_parameters.h"
-#include "editor/wall_parameters_add.h"
+#include "editor/dialogs/door_form.h"
+#include "editor/dialogs/objects_list.h"
+#include "editor/dialogs/parts_of_wall.h"
+#include "editor/dialogs/wall_parameters.h"
+#include "editor/dialogs/wall_parameters_add.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
@@ -91,7 +91,7 @@ TEST_P(WallDialogTest, LoadsTheWallAndAppliesPositionThenSidesOnOk) {
   int result = 0;
   std::string error;
   try {
-    result = window->EditRegister().GetStruct(0).EditForm()->EditObject(wall);
+    result = window->Registers().EditRegister().GetStruct(0).EditForm()->EditObject(wall);
   } catch (const platform::Error& refusal) {
     error = refusal.what();
   }
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorTest, WallDialogRefusesAUnitWithoutShowingItself) {
   TZRUnit unit;
   try {
-    window->EditRegister().GetStruct(0).EditForm()->EditObject(unit);
+    window->Registers().EditRegister().GetStruct(0).EditForm()->EditObject(unit);
     ADD_FAILURE() << "no error";
   } catch (const platform::Error& error) {
     EXPECT_EQ(std::string(error.what()),

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/dialogs/object_edit_form.h"
+#include "walls/wall_parts_container.h"
+
+class QLabel;
+class QListWidget;
+
+// Lists the parts of one wall and adds, edits and deletes its doors. Each
+// button acts on the wall's parts container at once, whatever the dialog's
+// result. Line i of lbParts shows part i of the container.
+class TfrmParsOfWall : public TZRObjectEditForm {
+  Q_OBJECT
+
+ public:
+  explicit TfrmParsOfWall(QWidget* parent = nullptr);
+
+  // `object` is a wall; answers the modal result.
+  int EditObject(TZRBaseClass& object) override;
+  void btnAddClick();
+  void btnEditClick();
+  void btnDeleteClick();
+
+ private:
+  QLabel* lbDescription_;
+  QListWidget* lbParts_;
+  // The wall's parts; not owned.
+  TZRWallPartsContainer* parts_ = nullptr;
+};

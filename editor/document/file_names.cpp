@@ -1,0 +1,26 @@
+#include "editor/document/file_names.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace editor {
+
+QString QtFileFilter(const QString& pairs) {
+  const QStringList parts = pairs.split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(u';');
+    for (QString& pattern : patterns) {
+      if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+    }
+    filters.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString WithDefaultSuffix(const QString& name, const QString& suffix) {
+  if (suffix.isEmpty() || QFileInfo(name).fileName().contains(u'.')) return name;
+  return name + u'.' + suffix;
+}
+
+}  // namespace editor

@@ -1,0 +1,49 @@
+#include "editor/document/map_document.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/atomic_file.h"
+
+namespace editor {
+
+MapDocument::MapDocument(std::unique_ptr<TZRMap> map, QObject* parent)
+    : QObject(parent), map_(std::move(map)) {
+  connect(&undo_stack_, &QUndoStack::cleanChanged, this, &MapDocument::StateChanged);
+}
+
+QString MapDocument::DisplayName() const {
+  return file_path_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(file_path_).fileName();
+}
+
+// The history refers to the old map, so it goes first.
+std::unique_ptr<TZRMap> MapDocument::Replace(std::unique_ptr<TZRMap> map,
+                                             const QString& file_path) {
+  undo_stack_.clear();
+  map_.swap(map);
+  file_path_ = file_path;
+  emit StateChanged();
+  return map;
+}
+
+void MapDocument::MarkModified() {
+  undo_stack_.resetClean();
+  emit StateChanged();
+}
+
+platform::SaveResult MapDocument::Save(const QString& file_path, LongTask& task) {
+  std::int64_t written = 0;
+  platform::SaveResult result = platform::WriteFileAtomically(
+      QFile::encodeName(file_path).toStdString(), [&](platform::Stream& stream) {
+        WatchedStream watched(stream, task, file_size_);
+        map_->Serialize(watched);
+        written = watched.Position();
+      });
+  file_size_ = written;
+  file_path_ = file_path;
+  undo_stack_.setClean();
+  emit StateChanged();
+  return result;
+}
+
+}  // namespace editor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <memory>
+
+#include "editor/document/long_task.h"
+#include "map/map.h"
+#include "platform/save_result.h"
+
+namespace editor {
+
+// The map being edited, the file it belongs to and its history. Every change
+// to the map is a command pushed on the undo stack; the stack's clean state is
+// the state last saved or opened.
+class MapDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MapDocument(std::unique_ptr<TZRMap> map, QObject* parent = nullptr);
+
+  TZRMap& Map() const { return *map_; }
+  QUndoStack& UndoStack() { return undo_stack_; }
+  // The map's file; empty for a map never saved or opened.
+  const QString& FilePath() const { return file_path_; }
+  bool IsModified() const { return !undo_stack_.isClean(); }
+  // The name the user knows the map by: its file's name, or "Без имени".
+  QString DisplayName() const;
+
+  // Puts the map in place of the open one, with the file it belongs to (empty
+  // for a new map) and no history; answers the map it replaced.
+  std::unique_ptr<TZRMap> Replace(std::unique_ptr<TZRMap> map, const QString& file_path);
+  // The map counts as changed since it was saved, as a map restored after a
+  // crash does.
+  void MarkModified();
+  // Writes the map to the file, which becomes its file, and counts it saved;
+  // answers how the file was written. Failures are FileErrors.
+  platform::SaveResult Save(const QString& file_path, LongTask& task);
+  // The size of the map's file when it was last read or written.
+  void SetFileSize(std::int64_t size) { file_size_ = size; }
+
+ signals:
+  // The file, the modified state or the map itself changed.
+  void StateChanged();
+
+ private:
+  std::unique_ptr<TZRMap> map_;
+  QString file_path_;
+  std::int64_t file_size_ = 0;
+  QUndoStack undo_stack_;
+};
+
+}  // namespace editor

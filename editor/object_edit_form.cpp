@@ -1,9 +1,0 @@
-#include "editor/object_edit_form.h"
-
-#include "platform/error.h"
-
-TZRObjectEditForm::TZRObjectEditForm(QWidget* parent) : editor::ModalForm(parent) {}
-
-int TZRObjectEditForm::EditObject(TZRBaseClass&) {
-  throw platform::AbstractError();
-}

@@ -1,0 +1,151 @@
+#include "editor/tools/play_tool.h"
+
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "editor/document/map_document.h"
+#include "editor/exception_guard.h"
+#include "editor/named.h"
+#include "editor/tools/tool_manager.h"
+#include "editor/view/display_axes.h"
+#include "editor/view/map_view.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "play/play_unit.h"
+
+namespace editor {
+
+PlayTool::PlayTool(ToolContext& context)
+    : Tool(&context.tools), context_(context), speed_(Named("seSpeed", new QDoubleSpinBox)) {
+  speed_->setRange(play::PlaySession::kSlowest, play::PlaySession::kFastest);
+  speed_->setDecimals(1);
+  speed_->setSingleStep(0.5);
+  speed_->setPrefix(QStringLiteral("Скорость: "));
+  speed_->setSuffix(QStringLiteral(" лок./с"));
+  speed_->setFocusPolicy(Qt::ClickFocus);
+  speed_->hide();
+  connect(speed_, &QDoubleSpinBox::valueChanged, this, [this](double speed) {
+    Guarded(context_.window, [&] {
+      if (play_mode_.Active()) play_mode_.Session().SetSpeed(speed);
+    });
+  });
+  connect(&play_mode_, &PlayMode::Moved, this,
+          [this] { Guarded(context_.window, [this] { Moved(); }); });
+}
+
+QString PlayTool::ModeText() const {
+  return QStringLiteral("Проверка карты");
+}
+
+bool PlayTool::Activate() {
+  MapView& view = context_.view;
+  std::optional<Location> start = view.Hover();
+  if (!start && view.KeyboardUsed()) start = view.KeyboardCursor();
+  if (!start) start = view.LocationAt(view.Image().Width() / 2, view.Image().Height() / 2);
+  if (!start) return false;
+  const QScreen* screen = view.screen();
+  const double rate = screen != nullptr ? screen->refreshRate() : 60.0;
+  play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate);
+  TZRMap& copy = play_mode_.Session().Map();
+  CopyAxes(view.Axes().Axes(), play_axes_);
+  copy.SetAxesSystem(&play_axes_);
+  view.ShowMap(&copy);
+  view.Image().setFocus();
+  speed_->setValue(play_mode_.Session().Speed());
+  speed_->show();
+  Moved();
+  return true;
+}
+
+// The edited map comes back as it was: play worked on a copy.
+void PlayTool::Deactivate() {
+  if (!play_mode_.Active()) return;
+  context_.view.ShowMap(nullptr);
+  play_mode_.Stop();
+  speed_->hide();
+}
+
+void PlayTool::End() {
+  if (play_mode_.Active()) context_.tools.SetSelectMode();
+}
+
+bool PlayTool::TakesKey(int key) const {
+  return PlayMode::TakesKey(key);
+}
+
+bool PlayTool::KeyPressed(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_F5) {
+    End();
+    return true;
+  }
+  return play_mode_.KeyPressed(event);
+}
+
+bool PlayTool::KeyReleased(const QKeyEvent& event) {
+  return play_mode_.KeyReleased(event);
+}
+
+void PlayTool::Overlay(ViewLayers& layers) const {
+  if (!play_mode_.Active()) return;
+  const play::PlaySession& session = play_mode_.Session();
+  layers.unit =
+      UnitShape{session.PositionX(), session.PositionY(), TZRPlayUnit::kSize, TZRPlayUnit::kSize};
+}
+
+void PlayTool::Describe(StatusTexts& status) const {
+  if (!play_mode_.Active()) return;
+  const play::PlaySession& session = play_mode_.Session();
+  const play::Location at = session.UnitLocation();
+  status.location = QStringLiteral("X: %1  Y: %2").arg(at.x).arg(at.y);
+  status.objects = QStringLiteral("Юнит: %1, %2")
+                       .arg(session.PositionX(), 0, 'f', 2)
+                       .arg(session.PositionY(), 0, 'f', 2);
+  status.hint = QStringLiteral("Стрелки или WASD — ход, пробел — двери, Esc — выход");
+  status.count = QStringLiteral("Кадров в секунду: %1").arg(std::lround(play_mode_.FrameRate()));
+}
+
+// The copy repaints each frame, so the unit's own drawing goes with it; the
+// view lays its marker over that drawing.
+void PlayTool::Moved() {
+  if (!play_mode_.Active()) return;
+  FollowUnit();
+  play_mode_.Session().Map().Redraw();
+  emit Changed();
+}
+
+void PlayTool::FollowUnit() {
+  const play::PlaySession& session = play_mode_.Session();
+  const double size = session.Map().LocationSize();
+  const double margin = 2 * size;
+  const ImageControl& image = context_.view.Image();
+  try {
+    const TZRAxesSystem& axes = play_axes_;
+    const double centre_x = (session.PositionX() + 0.3) * size;
+    const double centre_y = (session.PositionY() + 0.3) * size;
+    const double left = axes.ScreenToMapX(0);
+    const double right = axes.ScreenToMapX(image.Width());
+    const double low = std::min(axes.ScreenToMapY(0), axes.ScreenToMapY(image.Height()));
+    const double high = std::max(axes.ScreenToMapY(0), axes.ScreenToMapY(image.Height()));
+    double shift_x = 0;
+    double shift_y = 0;
+    if (centre_x < std::min(left, right) + margin) {
+      shift_x = centre_x - margin - std::min(left, right);
+    }
+    if (centre_x > std::max(left, right) - margin) {
+      shift_x = centre_x + margin - std::max(left, right);
+    }
+    if (centre_y < low + margin) shift_y = centre_y - margin - low;
+    if (centre_y > high - margin) shift_y = centre_y + margin - high;
+    if (shift_x == 0 && shift_y == 0) return;
+    play_axes_.SetOriginX(
+        platform::WrapSub(axes.OriginX(), platform::RoundToInt32(shift_x / axes.ScaleX())));
+    play_axes_.SetOriginY(
+        platform::WrapSub(axes.OriginY(), platform::RoundToInt32(shift_y / axes.ScaleY())));
+  } catch (const platform::Error&) {
+    // Axes that cannot show the unit leave the view where it is.
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/tools/play_mode.h"
+#include "editor/tools/tool.h"
+#include "editor/tools/tool_context.h"
+#include "map/axes_system.h"
+
+class QDoubleSpinBox;
+
+namespace editor {
+
+// "Проверка карты": a test unit walks a copy of the map, shown in the edited
+// one's place through axes of its own that follow the unit. The keys steer
+// it; Escape or F5 ends play, and the map comes back as it was.
+class PlayTool : public Tool {
+  Q_OBJECT
+
+ public:
+  explicit PlayTool(ToolContext& context);
+
+  TEditorMode Mode() const override { return TEditorMode::emSelect; }
+  QString ModeText() const override;
+  Qt::CursorShape Pointer() const override { return Qt::ArrowCursor; }
+  // The unit starts under the pointer, else on the keyboard's location, else
+  // in the middle of the view.
+  bool Activate() override;
+  void Deactivate() override;
+  bool TakesClicks() const override { return false; }
+  bool TakesKey(int key) const override;
+  bool KeyPressed(const QKeyEvent& event) override;
+  bool KeyReleased(const QKeyEvent& event) override;
+  void Overlay(ViewLayers& layers) const override;
+  void Describe(StatusTexts& status) const override;
+
+  PlayMode& Playing() { return play_mode_; }
+  // The speed of the unit, shown in the status bar while playing.
+  QDoubleSpinBox* SpeedBox() const { return speed_; }
+  // Ends play if it is going on.
+  void End();
+
+ private:
+  void Moved();
+  // The view scrolls when the unit comes within two locations of its edge.
+  void FollowUnit();
+
+  ToolContext& context_;
+  PlayMode play_mode_;
+  TZRAxesSystem play_axes_;
+  QDoubleSpinBox* speed_;
+};
+
+}  // namespace editor

@@ -1,0 +1,70 @@
+#include "editor/tools/reach_tool.h"
+
+#include <vector>
+
+#include "editor/document/map_document.h"
+#include "editor/russian_plural.h"
+#include "editor/tools/tool_manager.h"
+#include "editor/view/map_view.h"
+
+namespace editor {
+
+ReachTool::ReachTool(ToolContext& context) : SelectTool(&context.tools), context_(context) {
+  // The overlay follows every change of the map, a new map's too.
+  connect(&context.document, &MapDocument::StateChanged, this, [this] {
+    if (reach_) Compute();
+  });
+  connect(&context.document.UndoStack(), &QUndoStack::indexChanged, this, [this] {
+    if (reach_) Compute();
+  });
+}
+
+void ReachTool::SetShown(bool shown) {
+  shown_ = shown;
+  reach_.reset();
+  start_.reset();
+  target_.reset();
+  context_.view.SetReach(nullptr, {});
+}
+
+void ReachTool::Clicked(Location at, Qt::KeyboardModifiers) {
+  if (!start_ || target_) {
+    start_ = at;
+    target_.reset();
+  } else {
+    target_ = at;
+  }
+  Compute();
+}
+
+void ReachTool::Describe(StatusTexts& status) const {
+  status.hint = QStringLiteral("Щёлкните локацию, откуда идти, затем — куда");
+  if (reach_) status.count = QStringLiteral("Достижимо локаций: %1").arg(reach_->Count());
+  if (reach_ && target_) {
+    const QString target = QStringLiteral("Локация X: %1  Y: %2 ").arg(target_->x).arg(target_->y);
+    const auto path = reach_->PathTo({target_->x, target_->y});
+    status.hint =
+        path ? target + QStringLiteral("достижима за ") +
+                   CountOf(static_cast<std::int64_t>(path->size()) - 1, "шаг", "шага", "шагов")
+             : target + QStringLiteral("недостижима");
+  }
+}
+
+void ReachTool::Compute() {
+  if (!shown_ || !start_) {
+    reach_.reset();
+    return;
+  }
+  reach_ = std::make_shared<play::Reach>(
+      context_.document.Map(), play::Location{start_->x, start_->y}, play::DoorPolicy::AsSaved);
+  std::vector<Location> path;
+  if (target_) {
+    if (const auto found = reach_->PathTo({target_->x, target_->y})) {
+      for (const play::Location& at : *found) path.push_back({at.x, at.y});
+    }
+  }
+  context_.view.SetReach(reach_, std::move(path));
+  emit Changed();
+}
+
+}  // namespace editor

@@ -1,0 +1,118 @@
+#include "editor/tools/room_tool.h"
+
+#include <QUndoCommand>
+#include <memory>
+
+#include "editor/dialogs/register_struct.h"
+#include "editor/document/commands/add_objects_command.h"
+#include "editor/document/commands/change_object_command.h"
+#include "editor/document/map_document.h"
+#include "editor/document/wall_copies.h"
+#include "editor/tools/tool_manager.h"
+#include "walls/wall.h"
+
+namespace editor {
+
+RoomTool::RoomTool(ToolContext& context, AddTool& add)
+    : Tool(&context.tools), context_(context), add_(add) {}
+
+QString RoomTool::ModeText() const {
+  return QStringLiteral("Добавление объекта \"Комната\"");
+}
+
+void RoomTool::Deactivate() {
+  drag_ = RectangleDrag();
+}
+
+void RoomTool::Pressed(std::optional<Location> at, Qt::KeyboardModifiers modifiers) {
+  drag_.Press(at, modifiers);
+  if (drag_.Rect()) emit Changed();
+}
+
+void RoomTool::Moved(std::optional<Location> at) {
+  drag_.Move(at);
+}
+
+// Any drag draws a room, a single location too.
+void RoomTool::Released(std::optional<Location> at) {
+  const std::optional<LocationRect> room = drag_.Release(at);
+  if (!room) return;
+  emit Changed();
+  drag_.Served();
+  AddRoom(*room);
+}
+
+void RoomTool::Clicked(Location at, Qt::KeyboardModifiers modifiers) {
+  if (drag_.TakeClick()) return;
+  add_.AddAt(at.x, at.y, modifiers.testFlag(Qt::ShiftModifier));
+}
+
+bool RoomTool::Cancel() {
+  if (!drag_.Cancel()) return false;
+  emit Changed();
+  return true;
+}
+
+void RoomTool::Overlay(ViewLayers& layers) const {
+  layers.drag = drag_.Rect();
+  if (drag_.Rect()) layers.preview = RoomWalls(*drag_.Rect());
+}
+
+void RoomTool::Describe(StatusTexts& status) const {
+  status.hint = QStringLiteral("Протяните прямоугольник, чтобы добавить комнату; Esc — выход");
+}
+
+std::vector<std::pair<Location, TZRSides>> RoomTool::RoomWalls(const LocationRect& room) {
+  std::vector<std::pair<Location, TZRSides>> walls;
+  const std::int64_t left = room.Left();
+  const std::int64_t right = room.Right();
+  const std::int64_t bottom = room.Bottom();
+  const std::int64_t top = room.Top();
+  for (std::int64_t y = bottom; y <= top; ++y) {
+    for (std::int64_t x = left; x <= right; ++x) {
+      std::uint8_t sides = 0;
+      if (x == left) sides |= TZRSides{sideLeft}.Byte();
+      if (x == right) sides |= TZRSides{sideRight}.Byte();
+      if (y == bottom) sides |= TZRSides{sideBottom}.Byte();
+      if (y == top) sides |= TZRSides{sideTop}.Byte();
+      if (sides == 0) {
+        x = right - 1;  // the inside of the row: on to its right end
+        continue;
+      }
+      walls.push_back({{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)},
+                       TZRSides::FromByte(sides)});
+    }
+  }
+  return walls;
+}
+
+void RoomTool::AddRoom(const LocationRect& room) {
+  TZRMap& map = context_.document.Map();
+  const TZRMRegisterStruct& entry = *add_.Entry();
+  auto step = std::make_unique<QUndoCommand>(QStringLiteral("добавление комнаты"));
+  std::vector<std::pair<Location, TZRSides>> added;
+  for (const auto& [at, sides] : RoomWalls(room)) {
+    std::unique_ptr<TZRLocationObjectsCollection> walls =
+        map.GetObjectsOfClassAt(at.x, at.y, entry.ObjectClass()->name);
+    if (walls->Count() == 0) {
+      added.push_back({at, sides});
+      continue;
+    }
+    auto& wall = ObjectAs<TZRWall>(*walls->GetItem(0));
+    const TZRSides joined = TZRSides::FromByte(wall.Sides().Byte() | sides.Byte());
+    if (joined == wall.Sides()) continue;
+    const ObjectState before = StateOf(wall);
+    wall.SetSides(joined);
+    new ChangeObjectCommand(map, map.IndexOf(&wall), before, StateOf(wall), QString(), step.get());
+  }
+  if (!added.empty()) {
+    const std::int32_t count_before = map.Count();
+    const std::int32_t next_id_before = map.NextId();
+    for (const auto& [at, sides] : added) AddWall(map, *entry.ObjectClass(), at.x, at.y, sides);
+    new AddObjectsCommand(map, map.Count() - count_before, next_id_before, QString(), step.get());
+  }
+  if (step->childCount() > 0) context_.document.UndoStack().push(step.release());
+  context_.tools.EndAction(drag_.KeepsMode());
+}
+
+}  // namespace editor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "editor/tools/tool.h"
+#include "editor/view/screen_to_location.h"
+#include "map/map.h"
+
+class QLabel;
+class QStatusBar;
+
+namespace editor {
+
+// The status bar: the location under the pointer and its objects, what the
+// active tool expects, and the number of objects on the map; the active tool
+// may show its own texts instead.
+class StatusLine {
+ public:
+  // `extra`: a widget of a tool's own, shown before the hint.
+  StatusLine(QStatusBar& bar, QWidget* extra);
+
+  void Show(const TZRMap& map, std::optional<Location> hover, const Tool& tool);
+
+ private:
+  QLabel* location_;
+  QLabel* objects_;
+  QLabel* count_;
+  QLabel* hint_;
+};
+
+}  // namespace editor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "editor/view/screen_to_location.h"
+#include "play/reach.h"
+#include "walls/side.h"
+
+namespace editor {
+
+// A rectangle of locations, corners included.
+struct LocationRect {
+  Location from;
+  Location to;
+  std::int32_t Left() const { return std::min(from.x, to.x); }
+  std::int32_t Right() const { return std::max(from.x, to.x); }
+  std::int32_t Bottom() const { return std::min(from.y, to.y); }
+  std::int32_t Top() const { return std::max(from.y, to.y); }
+  bool operator==(const LocationRect&) const = default;
+};
+
+// The test unit of play mode, in locations: its lower left corner and size.
+struct UnitShape {
+  double x;
+  double y;
+  double width;
+  double height;
+  bool operator==(const UnitShape&) const = default;
+};
+
+// What the view draws around and over the map's own picture; the picture
+// itself stays as the map painted it.
+struct ViewLayers {
+  bool grid = false;
+  std::optional<Location> hover;                       // the location under the pointer
+  TZRSides hover_sides;                                // sides a click there would add
+  std::optional<Location> cursor;                      // the keyboard's location, while focused
+  std::optional<LocationRect> drag;                    // a rectangle being dragged
+  std::vector<std::pair<Location, TZRSides>> preview;  // walls the drag would add
+  std::shared_ptr<const play::Reach> reach;            // locations shaded as reachable
+  std::vector<Location> path;                          // a shortest path, drawn as a line
+  std::optional<UnitShape> unit;                       // play mode's test unit
+  bool operator==(const ViewLayers&) const = default;
+};
+
+}  // namespace editor
