@@ -106,7 +106,7 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
       std::make_unique<editor::StatusLine>(*Named("StatusBar", statusBar()), play_->SpeedBox());
 
   connect(view_, &editor::MapView::OriginChanged, this,
-          [this] { labels_->ShowOrigin(view_->AxesSystem()); });
+          [this] { labels_->ShowOrigin(view_->LogicalOrigin()); });
   connect(view_, &editor::MapView::HoverChanged, this,
           [this] { editor::Guarded(this, [this] { ShowStatus(); }); });
   connect(tools_, &editor::ToolManager::Changed, this, [this] {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/dialogs/modal_form.h"
 #include "editor/document/commands/change_object_command.h"
 #include "editor/document/commands/remove_objects_command.h"
-#include "editor/dialogs/modal_form.h"
 #include "walls/wall.h"
 
 namespace editor {

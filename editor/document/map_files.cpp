@@ -13,7 +13,6 @@
 #include "editor/document/paint_check.h"
 #include "editor/exception_guard.h"
 #include "editor/tools/tool_manager.h"
-#include "editor/view/display_axes.h"
 #include "editor/view/map_view.h"
 #include "editor/view/scroll_origin.h"
 #include "map/map_file.h"
@@ -141,8 +140,8 @@ bool MapFiles::MaybeSave() {
 }
 
 void MapFiles::LoadMap(const QString& file_name) {
-  std::unique_ptr<TZRMap> loaded = ReadForEditing(file_name);
-  if (!loaded) return;
+  Read loaded = ReadForEditing(file_name);
+  if (!loaded.map) return;
   PutInPlace(std::move(loaded), file_name);
   document_.SetFileSize(QFileInfo(file_name).size());
   recovery_.Remove();
@@ -152,30 +151,34 @@ void MapFiles::LoadMap(const QString& file_name) {
 // Every step that can fail runs on the new map before it replaces the open
 // one: the limits, and a first paint with the axes the editor will show it
 // through, which the new map holds as its own until then.
-std::unique_ptr<TZRMap> MapFiles::ReadForEditing(const QString& file_name) {
+MapFiles::Read MapFiles::ReadForEditing(const QString& file_name) {
   std::unique_ptr<TZRMap> loaded;
   try {
     LongTask task(window_, QStringLiteral("Открытие карты…"), true);
     loaded = ReadWatched(file_name, task);
   } catch (const TaskCancelled&) {
-    return nullptr;
+    return {};
   }
   if (loaded->MaxX() == 0) loaded->SetMaxX(LimitFor(*loaded, &TZRLocationObject::X));
   if (loaded->MaxY() == 0) loaded->SetMaxY(LimitFor(*loaded, &TZRLocationObject::Y));
-  loaded->AdoptAxesSystem(view_.AxesFor(*loaded));
+  const ViewPlace place = view_.PlaceFor(*loaded);
+  auto axes = std::make_unique<TZRAxesSystem>();
+  view_.Axes().AxesOf(place, *axes);
+  loaded->AdoptAxesSystem(std::move(axes));
   const ImageControl& image = view_.Image();
   try {
     CheckPaints(*loaded, image.Width(), image.Height());
   } catch (const platform::Error& error) {
     throw platform::Error(UnusableMapText(file_name, error).toStdString());
   }
-  return loaded;
+  return {std::move(loaded), place};
 }
 
 // Nothing here fails. The map is painted once, when it is in place.
-void MapFiles::PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name) {
+void MapFiles::PutInPlace(Read read, const QString& file_name) {
+  std::unique_ptr<TZRMap> map = std::move(read.map);
   const TZRMap::RepaintScope repaint(*map);
-  view_.Axes().Adopt(*map->AxesSystem(), view_.Image().Scale());
+  view_.Axes().Show(read.place);
   map->SetAxesSystem(&view_.Axes().Axes());
   document_.Replace(std::move(map), file_name);
   document_.Map().SetImage(&view_.Image());
@@ -198,16 +201,17 @@ void MapFiles::SaveMap(const QString& file_name) {
   if (result.WrittenInPlace()) CurrentDialogs().Warning(window_, InPlaceText(result));
 }
 
-// The picture is left alone meanwhile.
+// Files keep the axes of zoom 1 in logical pixels, whatever the view shows;
+// the picture is left alone meanwhile.
 void MapFiles::WithFileAxes(const std::function<void()>& write) {
-  const double scale = view_.Image().Scale();
-  if (scale == 1.0) {
+  TZRAxesSystem file_axes;
+  view_.Axes().FileAxes(file_axes);
+  const TZRAxesSystem& shown = view_.Axes().Axes();
+  if (file_axes.OriginX() == shown.OriginX() && file_axes.OriginY() == shown.OriginY() &&
+      file_axes.ScaleX() == shown.ScaleX() && file_axes.ScaleY() == shown.ScaleY()) {
     write();
     return;
   }
-  TZRAxesSystem file_axes;
-  CopyAxes(view_.Axes().Axes(), file_axes);
-  ToLogicalPixels(file_axes, scale);
   TZRMap& map = document_.Map();
   platform::Image* image = map.Image();
   map.SetImage(nullptr);
@@ -240,8 +244,8 @@ void MapFiles::OfferRecovery() {
     recovery_.Remove();
     return;
   }
-  std::unique_ptr<TZRMap> recovered = ReadForEditing(recovery_.FilePath());
-  if (!recovered) return;
+  Read recovered = ReadForEditing(recovery_.FilePath());
+  if (!recovered.map) return;
   PutInPlace(std::move(recovered), recovery_.MapFile());
   document_.MarkModified();
 }

@@ -9,6 +9,7 @@
 
 #include "editor/document/recent_files_menu.h"
 #include "editor/document/recovery.h"
+#include "editor/view/view_axes.h"
 #include "map/map.h"
 
 class QMenu;
@@ -65,10 +66,15 @@ class MapFiles : public QObject {
   void Closed();
 
  private:
-  // The map of the file, ready to be shown; nullptr when the user cancelled.
-  std::unique_ptr<TZRMap> ReadForEditing(const QString& file_name);
+  // A map read from a file and where the view will show it.
+  struct Read {
+    std::unique_ptr<TZRMap> map;
+    ViewPlace place;
+  };
+  // The map of the file, ready to be shown; no map when the user cancelled.
+  Read ReadForEditing(const QString& file_name);
   // Shows the map in place of the open one, with no history.
-  void PutInPlace(std::unique_ptr<TZRMap> map, const QString& file_name);
+  void PutInPlace(Read read, const QString& file_name);
   // Runs `write` with the map's axes as files keep them.
   void WithFileAxes(const std::function<void()>& write);
 

@@ -39,9 +39,9 @@ HeaderLabels::HeaderLabels(QWidget* parent)
   labels->addLayout(mode_row);
 }
 
-void HeaderLabels::ShowOrigin(const TZRAxesSystem& axes) {
-  lbCoord_->setText(QString::number(axes.OriginX()) + QStringLiteral(", ") +
-                    QString::number(axes.OriginY()));
+void HeaderLabels::ShowOrigin(QPoint origin) {
+  lbCoord_->setText(QString::number(origin.x()) + QStringLiteral(", ") +
+                    QString::number(origin.y()));
 }
 
 void HeaderLabels::ShowMode(const QString& text) {

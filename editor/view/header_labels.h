@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "map/axes_system.h"
+#include <QPoint>
 
 class QLabel;
 
@@ -16,7 +16,8 @@ class HeaderLabels : public QWidget {
  public:
   explicit HeaderLabels(QWidget* parent = nullptr);
 
-  void ShowOrigin(const TZRAxesSystem& axes);
+  // The origin of the map on the screen, in logical pixels.
+  void ShowOrigin(QPoint origin);
   void ShowMode(const QString& text);
 
  private:

@@ -21,6 +21,10 @@ namespace {
 constexpr int kImageWidth = 841;
 constexpr int kImageHeight = 401;
 constexpr int kWheelStepsPerNotch = 3;
+// The bars' positions at the map's far limits; beyond them a bar grows up to
+// this many times as far.
+constexpr int kBarEnd = 100;
+constexpr int kBarReach = 100 * kBarEnd;
 
 // As designed: the range starts at -5 until start-up sets it; the bar moves
 // one step at a time and has the smallest thumb.
@@ -78,8 +82,8 @@ MapView::MapView(MapDocument& document, QWidget* parent)
           guarded([this](double steps, Qt::KeyboardModifiers modifiers, int x, int y) {
             WheelTurned(steps, modifiers, x, y);
           }));
-  connect(image_, &ImageControl::Resized, this, guarded([this](int, int old_height) {
-            axes_.Resized(old_height, image_->Height(), image_->Scale());
+  connect(image_, &ImageControl::Resized, this, guarded([this](int, int) {
+            axes_.Resized(image_->Height(), image_->Scale());
             document_.Map().Redraw();
             emit OriginChanged();
             ShowLayers();
@@ -106,19 +110,26 @@ std::optional<Location> MapView::LocationAt(int x, int y) const {
   }
 }
 
-std::unique_ptr<TZRAxesSystem> MapView::AxesFor(const TZRMap& loaded) const {
-  auto axes = std::make_unique<TZRAxesSystem>();
-  if (loaded.Version() >= 2) {
-    CopyAxes(*loaded.AxesSystem(), *axes);
-    ToDevicePixels(*axes, image_->Scale());
-  } else {
-    CopyAxes(axes_.Axes(), *axes);
+ViewPlace MapView::PlaceFor(const TZRMap& loaded) const {
+  ViewPlace place = loaded.Version() >= 2 ? axes_.PlaceOf(*loaded.AxesSystem()) : axes_.Place();
+  // A bar away from its start puts the map's own corner there, as the bar
+  // at its start would.
+  if (horizontal_->value() != 0) {
+    place.anchor_x = 0;
+    place.file_origin_x = 0;
   }
-  if (horizontal_->value() != 0) axes->SetOriginX(HorizontalOrigin(loaded, 0));
-  if (vertical_->value() != vertical_->maximum()) {
-    axes->SetOriginY(VerticalOrigin(loaded, 0, image_->Height()));
+  if (vertical_->value() != kBarEnd) {
+    place.anchor_y = 0;
+    place.file_origin_y =
+        static_cast<std::int32_t>(std::lround(image_->Height() / image_->Scale()));
   }
-  return axes;
+  return place;
+}
+
+QPoint MapView::LogicalOrigin() const {
+  const double scale = image_->Scale();
+  return QPoint(static_cast<int>(std::lround(axes_.Axes().OriginX() / scale)),
+                static_cast<int>(std::lround(axes_.Axes().OriginY() / scale)));
 }
 
 void MapView::SetTool(Tool& tool) {
@@ -229,31 +240,38 @@ void MapView::ZoomBy(int steps) {
   ZoomAround(steps, image_->Width() / 2, image_->Height() / 2);
 }
 
-// The wheel moves the bars as their arrows do; Shift turns it sideways and
-// Ctrl zooms around the pointer.
+// A notch moves the map as far as three steps of a bar do, wherever the
+// view stands; Shift turns it sideways and Ctrl zooms around the pointer.
 void MapView::WheelTurned(double steps, Qt::KeyboardModifiers modifiers, int x, int y) {
   const int notches = static_cast<int>(std::lround(steps));
   if (notches == 0) return;
   if (modifiers.testFlag(Qt::ControlModifier)) {
     ZoomAround(notches > 0 ? 1 : -1, x, y);
-  } else if (modifiers.testFlag(Qt::ShiftModifier)) {
-    horizontal_->setValue(horizontal_->value() - notches * kWheelStepsPerNotch);
-  } else {
-    vertical_->setValue(vertical_->value() - notches * kWheelStepsPerNotch);
+    return;
   }
+  const TZRMap& map = document_.Map();
+  const TZRAxesSystem& axes = axes_.Axes();
+  if (modifiers.testFlag(Qt::ShiftModifier)) {
+    const std::int32_t step = platform::WrapSub(0, HorizontalOrigin(map, kWheelStepsPerNotch));
+    axes_.SetOriginX(platform::WrapAdd(axes.OriginX(), platform::WrapMul(notches, step)));
+  } else {
+    const std::int32_t step = platform::WrapSub(VerticalOrigin(map, kWheelStepsPerNotch, 0), 0);
+    axes_.SetOriginY(platform::WrapAdd(axes.OriginY(), platform::WrapMul(notches, step)));
+  }
+  AxesMoved();
 }
 
 void MapView::ResetScrollBars() {
   horizontal_->setMinimum(0);
   horizontal_->setValue(0);
-  horizontal_->setMaximum(100);
+  horizontal_->setMaximum(kBarEnd);
   vertical_->setMinimum(0);
-  vertical_->setMaximum(100);
-  vertical_->setValue(100);
+  vertical_->setMaximum(kBarEnd);
+  vertical_->setValue(kBarEnd);
 }
 
 void MapView::ScrollBarHorChange() {
-  axes_.Axes().SetOriginX(HorizontalOrigin(document_.Map(), horizontal_->value()));
+  axes_.SetOriginX(HorizontalOrigin(document_.Map(), horizontal_->value()));
   document_.Map().Redraw();
   emit OriginChanged();
   ShowLayers();
@@ -267,22 +285,28 @@ void MapView::ScrollBarVertChange() {
   ShowLayers();
 }
 
+// A bar grows beyond 0..100 when the view stands beyond the map's limits,
+// so that its thumb shows where.
 void MapView::FollowWithScrollBars() {
   const TZRMap& map = document_.Map();
   const TZRAxesSystem& axes = axes_.Axes();
   auto position = [](long double shift, long double span) {
     if (!(span > 0)) return 0;
-    return static_cast<int>(std::clamp<long double>(std::round(shift / span * 100), 0, 100));
+    const long double steps = std::round(shift / span * kBarEnd);
+    return static_cast<int>(std::clamp<long double>(steps, -kBarReach, kBarReach));
   };
   const long double across =
       static_cast<long double>(map.MaxX()) * map.LocationSize() / std::fabs(axes.ScaleX());
   const long double up =
       static_cast<long double>(map.MaxY()) * map.LocationSize() / std::fabs(axes.ScaleY());
+  const int to_right = position(-static_cast<long double>(axes.OriginX()), across);
+  const int from_bottom = position(static_cast<long double>(axes.OriginY()) - image_->Height(), up);
   const QSignalBlocker block_horizontal(horizontal_);
   const QSignalBlocker block_vertical(vertical_);
-  horizontal_->setValue(position(-static_cast<long double>(axes.OriginX()), across));
-  vertical_->setValue(vertical_->maximum() -
-                      position(static_cast<long double>(axes.OriginY()) - image_->Height(), up));
+  horizontal_->setRange(std::min(0, to_right), std::max(kBarEnd, to_right));
+  horizontal_->setValue(to_right);
+  vertical_->setRange(std::min(0, kBarEnd - from_bottom), std::max(kBarEnd, kBarEnd - from_bottom));
+  vertical_->setValue(kBarEnd - from_bottom);
 }
 
 // A step on the screen is a step in the map as the axes turn it: with the

@@ -32,10 +32,12 @@ class MapView : public QWidget {
   ViewAxes& Axes() { return axes_; }
   // The axes the document's map is drawn through.
   TZRAxesSystem& AxesSystem() { return axes_.Axes(); }
-  // The axes a map read from a file is shown through, in device pixels: its
-  // own (older records hold none: the view's), the origin at the picture's
-  // bottom left corner along a bar that stands away from its start.
-  std::unique_ptr<TZRAxesSystem> AxesFor(const TZRMap& loaded) const;
+  // Where a map read from a file is shown: at its own axes (older records
+  // hold none: the view's) and the view's zoom, at the map's corner along a
+  // bar that stands away from its start.
+  ViewPlace PlaceFor(const TZRMap& loaded) const;
+  // The origin in logical pixels, as the user is shown it.
+  QPoint LogicalOrigin() const;
   // The map shown: the document's, or another one put in its place.
   TZRMap& Shown() const;
   // The last pointer position over the picture, in picture pixels.

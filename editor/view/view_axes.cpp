@@ -1,87 +1,163 @@
 #include "editor/view/view_axes.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
-#include "editor/view/display_axes.h"
-#include "platform/error.h"
 #include "platform/numbers.h"
 
 namespace editor {
 namespace {
 
-// The zoom the axes show: 2^level device pixels per map pixel and display
-// scale, between 1/8 and 8.
-int ZoomLevelOf(const TZRAxesSystem& axes, double display_scale) {
-  const double size = std::fabs(axes.ScaleX()) * display_scale;
-  if (!(size > 0) || !std::isfinite(size)) return 0;
-  return std::clamp(static_cast<int>(std::lround(-std::log2(size))), ViewAxes::kMinZoomLevel,
-                    ViewAxes::kMaxZoomLevel);
+// Rounds with halves to even; nothing beyond the 32-bit range.
+std::optional<std::int32_t> Rounded(long double value) {
+  if (!(value >= std::numeric_limits<std::int32_t>::min() - 0.5L) ||
+      !(value <= std::numeric_limits<std::int32_t>::max() + 0.5L)) {
+    return std::nullopt;
+  }
+  const long double rounded = std::nearbyint(value);
+  if (rounded < std::numeric_limits<std::int32_t>::min() ||
+      rounded > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t Clamped(long double value) {
+  if (std::isnan(value)) return 0;
+  if (const std::optional<std::int32_t> rounded = Rounded(value)) return *rounded;
+  return value < 0 ? std::numeric_limits<std::int32_t>::min()
+                   : std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace
 
+long double ViewAxes::ScaleX(const ViewPlace& place) const {
+  return place.file_scale_x / (std::ldexp(1.0L, place.zoom_level) * display_scale_);
+}
+
+long double ViewAxes::ScaleY(const ViewPlace& place) const {
+  return place.file_scale_y / (std::ldexp(1.0L, place.zoom_level) * display_scale_);
+}
+
+bool ViewAxes::Usable(const ViewPlace& place) const {
+  return std::isfinite(place.file_scale_x) && std::isfinite(place.file_scale_y) &&
+         place.file_scale_x != 0 && place.file_scale_y != 0;
+}
+
 void ViewAxes::StartUp(int picture_height, double display_scale) {
-  zoom_level_ = 0;
-  axes_.SetOriginX(0);
-  axes_.SetOriginY(picture_height);
-  axes_.SetScaleX(1.0 / display_scale);
-  axes_.SetScaleY(-1.0 / display_scale);
+  picture_height_ = picture_height;
+  display_scale_ = display_scale;
+  ViewPlace place;
+  place.axes_id = axes_.Id();
+  Show(place);
 }
 
-void ViewAxes::Adopt(const TZRAxesSystem& axes, double display_scale) {
-  CopyAxes(axes, axes_);
-  zoom_level_ = ZoomLevelOf(axes_, display_scale);
+ViewPlace ViewAxes::PlaceOf(const TZRAxesSystem& file_axes) const {
+  ViewPlace place;
+  place.axes_id = file_axes.Id();
+  place.file_scale_x = file_axes.ScaleX();
+  place.file_scale_y = file_axes.ScaleY();
+  place.file_origin_x = file_axes.OriginX();
+  place.file_origin_y = file_axes.OriginY();
+  const long double logical_height = picture_height_ / static_cast<long double>(display_scale_);
+  place.anchor_x = -static_cast<long double>(file_axes.OriginX()) * file_axes.ScaleX();
+  place.anchor_y = (logical_height - file_axes.OriginY()) * file_axes.ScaleY();
+  return place;
 }
 
+// Every pixel of the picture is where the same map point is, so whole-pixel
+// origins round in long double, halves to even.
+void ViewAxes::AxesOf(const ViewPlace& place, TZRAxesSystem& axes) const {
+  axes.SetId(place.axes_id);
+  if (!Usable(place)) {
+    axes.SetOriginX(Clamped(static_cast<long double>(place.file_origin_x) * display_scale_));
+    axes.SetOriginY(Clamped(static_cast<long double>(place.file_origin_y) * display_scale_));
+    axes.SetScaleX(static_cast<double>(place.file_scale_x / display_scale_));
+    axes.SetScaleY(static_cast<double>(place.file_scale_y / display_scale_));
+    return;
+  }
+  const long double scale_x = ScaleX(place);
+  const long double scale_y = ScaleY(place);
+  axes.SetOriginX(Clamped(-place.anchor_x / scale_x));
+  axes.SetOriginY(Clamped(picture_height_ - place.anchor_y / scale_y));
+  axes.SetScaleX(static_cast<double>(scale_x));
+  axes.SetScaleY(static_cast<double>(scale_y));
+}
+
+void ViewAxes::Show(const ViewPlace& place) {
+  place_ = place;
+  AxesOf(place_, axes_);
+}
+
+void ViewAxes::FileAxes(TZRAxesSystem& axes) const {
+  axes.SetId(axes_.Id());
+  axes.SetScaleX(place_.file_scale_x);
+  axes.SetScaleY(place_.file_scale_y);
+  if (!Usable(place_)) {
+    axes.SetOriginX(Clamped(axes_.OriginX() / static_cast<long double>(display_scale_)));
+    axes.SetOriginY(Clamped(axes_.OriginY() / static_cast<long double>(display_scale_)));
+    return;
+  }
+  const long double logical_height = picture_height_ / static_cast<long double>(display_scale_);
+  axes.SetOriginX(Clamped(-place_.anchor_x / place_.file_scale_x));
+  axes.SetOriginY(Clamped(logical_height - place_.anchor_y / place_.file_scale_y));
+}
+
+// The map point under (x, y) stays there: it is the anchor plus the pixel's
+// distance from the corner at the old scale, and the new anchor lies that
+// distance away at the new scale.
 bool ViewAxes::Zoom(int zoom_level, int x, int y) {
-  const long double factor = std::ldexp(1.0L, zoom_level_ - zoom_level);
-  const long double scale_x = axes_.ScaleX() * factor;
-  const long double scale_y = axes_.ScaleY() * factor;
-  if (scale_x == 0 || scale_y == 0 || !std::isfinite(scale_x) || !std::isfinite(scale_y)) {
+  if (!Usable(place_)) return false;
+  ViewPlace zoomed = place_;
+  zoomed.zoom_level = zoom_level;
+  const long double old_x = ScaleX(place_);
+  const long double old_y = ScaleY(place_);
+  const long double new_x = ScaleX(zoomed);
+  const long double new_y = ScaleY(zoomed);
+  zoomed.anchor_x = place_.anchor_x + x * (old_x - new_x);
+  zoomed.anchor_y =
+      place_.anchor_y + (static_cast<long double>(y) - picture_height_) * (old_y - new_y);
+  if (!Rounded(-zoomed.anchor_x / new_x) || !Rounded(picture_height_ - zoomed.anchor_y / new_y)) {
     return false;
   }
-  try {
-    // The map point under (x, y) stays there: origin = pixel - map / scale.
-    const long double map_x = static_cast<long double>(axes_.ScreenToMapX(x));
-    const long double map_y = static_cast<long double>(axes_.ScreenToMapY(y));
-    const std::int32_t origin_x = platform::RoundToInt32(x - map_x / scale_x);
-    const std::int32_t origin_y = platform::RoundToInt32(y - map_y / scale_y);
-    axes_.SetOriginX(origin_x);
-    axes_.SetOriginY(origin_y);
-  } catch (const platform::Error&) {
-    return false;
-  }
-  axes_.SetScaleX(static_cast<double>(scale_x));
-  axes_.SetScaleY(static_cast<double>(scale_y));
-  zoom_level_ = zoom_level;
+  Show(zoomed);
   return true;
 }
 
-// A new display scale shows the map as large as before in logical pixels.
-void ViewAxes::Resized(int old_height, int new_height, double display_scale) {
-  const double pixel_size = 1.0 / (std::ldexp(1.0, zoom_level_) * display_scale);
-  const double scale_x = std::copysign(pixel_size, axes_.ScaleX() != 0 ? axes_.ScaleX() : 1.0);
-  const double scale_y = std::copysign(pixel_size, axes_.ScaleY() != 0 ? axes_.ScaleY() : -1.0);
-  try {
-    const long double map_x = axes_.ScreenToMapX(0);
-    const long double map_y = axes_.ScreenToMapY(old_height);
-    if (std::fabs(scale_x - axes_.ScaleX()) > 0 || std::fabs(scale_y - axes_.ScaleY()) > 0) {
-      axes_.SetOriginX(platform::RoundToInt32(-map_x / scale_x));
-      axes_.SetScaleX(scale_x);
-      axes_.SetScaleY(scale_y);
-      axes_.SetOriginY(platform::RoundToInt32(new_height - map_y / scale_y));
-    } else {
-      axes_.SetOriginY(platform::WrapAdd(axes_.OriginY(), new_height - old_height));
-    }
-  } catch (const platform::Error&) {
-    axes_.SetOriginY(platform::WrapAdd(axes_.OriginY(), new_height - old_height));
+void ViewAxes::Resized(int picture_height, double display_scale) {
+  const int grown = picture_height - picture_height_;
+  picture_height_ = picture_height;
+  display_scale_ = display_scale;
+  if (Usable(place_)) {
+    AxesOf(place_, axes_);
+  } else {
+    axes_.SetOriginY(platform::WrapAdd(axes_.OriginY(), grown));
   }
+}
+
+void ViewAxes::SetOriginX(std::int32_t origin) {
+  axes_.SetOriginX(origin);
+  FollowOrigin();
+}
+
+void ViewAxes::SetOriginY(std::int32_t origin) {
+  axes_.SetOriginY(origin);
+  FollowOrigin();
 }
 
 void ViewAxes::Pan(int dx, int dy) {
   axes_.SetOriginX(platform::WrapAdd(axes_.OriginX(), dx));
   axes_.SetOriginY(platform::WrapAdd(axes_.OriginY(), dy));
+  FollowOrigin();
+}
+
+void ViewAxes::FollowOrigin() {
+  place_.file_origin_x = Clamped(axes_.OriginX() / static_cast<long double>(display_scale_));
+  place_.file_origin_y = Clamped(axes_.OriginY() / static_cast<long double>(display_scale_));
+  if (!Usable(place_)) return;
+  place_.anchor_x = -static_cast<long double>(axes_.OriginX()) * ScaleX(place_);
+  place_.anchor_y = (static_cast<long double>(picture_height_) - axes_.OriginY()) * ScaleY(place_);
 }
 
 }  // namespace editor

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <cstdint>
+
 #include "map/axes_system.h"
 
 namespace editor {
 
-// The axes the view draws the map through, in device pixels, with the view's
-// zoom: map pixels are shown 2^ZoomLevel() times larger, from 1/8 to 8.
+// Where the view shows a map: what a map file keeps of it (the scale at zoom
+// 1 in logical pixels) and what only the view has (the zoom, and the map
+// point at the picture's bottom left corner, kept exactly so that zooming
+// out and back in or a new display scale never moves the map).
+struct ViewPlace {
+  std::int32_t axes_id = 0;
+  double file_scale_x = 1.0;
+  double file_scale_y = -1.0;
+  // The file's origin, for scales that show no map (0, infinite or NaN):
+  // such axes are shown as they stand.
+  std::int32_t file_origin_x = 0;
+  std::int32_t file_origin_y = 0;
+  int zoom_level = 0;
+  long double anchor_x = 0;
+  long double anchor_y = 0;
+};
+
+// The axes the view draws the map through, in device pixels: the place's
+// scale divided by the zoom (2^level) and the display scale, the origin
+// where it puts the anchor at the picture's bottom left corner. Bars and pans
+// move the origin in whole pixels and the anchor follows.
 class ViewAxes {
  public:
   static constexpr int kMinZoomLevel = -3;
@@ -13,24 +34,45 @@ class ViewAxes {
 
   TZRAxesSystem& Axes() { return axes_; }
   const TZRAxesSystem& Axes() const { return axes_; }
-  int ZoomLevel() const { return zoom_level_; }
+  int ZoomLevel() const { return place_.zoom_level; }
+  const ViewPlace& Place() const { return place_; }
+  double DisplayScale() const { return display_scale_; }
 
-  // The start-up axes: the origin at the picture's bottom left corner, map y
-  // growing upward, one map pixel to a logical pixel.
+  // The start-up place: the origin at the picture's bottom left corner, map
+  // y growing upward, one map pixel to a logical pixel, zoom 1.
   void StartUp(int picture_height, double display_scale);
-  // A map's own axes, in device pixels, with the zoom they show.
-  void Adopt(const TZRAxesSystem& axes, double display_scale);
+  // The place a map file's axes (in logical pixels) show its map at, zoom 1.
+  ViewPlace PlaceOf(const TZRAxesSystem& file_axes) const;
+  // The device axes a place gives on this picture.
+  void AxesOf(const ViewPlace& place, TZRAxesSystem& axes) const;
+  void Show(const ViewPlace& place);
+  // The axes as a map file keeps them: the place's scale at zoom 1, the
+  // origin that puts the same map point at the view's bottom left corner, in
+  // logical pixels.
+  void FileAxes(TZRAxesSystem& axes) const;
+
   // Sets the zoom, keeping the map point at picture pixel (x, y) where it is;
-  // false when the origin would leave the 32-bit range.
+  // false when the axes cannot (the origin would leave the 32-bit range).
   bool Zoom(int zoom_level, int x, int y);
-  // The picture grew or shrank, or its display scale changed: the map keeps
-  // its point at the picture's bottom left corner.
-  void Resized(int old_height, int new_height, double display_scale);
+  // The picture's height or display scale changed; the anchor stays.
+  void Resized(int picture_height, double display_scale);
+  void SetOriginX(std::int32_t origin);
+  void SetOriginY(std::int32_t origin);
   void Pan(int dx, int dy);
 
  private:
+  // The device scales of a place.
+  long double ScaleX(const ViewPlace& place) const;
+  long double ScaleY(const ViewPlace& place) const;
+  // Whether the place's scales can show a map at all.
+  bool Usable(const ViewPlace& place) const;
+  // The anchor from the axes' origin.
+  void FollowOrigin();
+
   TZRAxesSystem axes_;
-  int zoom_level_ = 0;
+  ViewPlace place_;
+  int picture_height_ = 0;
+  double display_scale_ = 1.0;
 };
 
 }  // namespace editor
