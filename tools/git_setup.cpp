@@ -20,9 +20,9 @@ std::string GitConfigText() {
   for (const GitConfigEntry& entry : kZrmGitConfig) {
     if (entry.section != section) {
       section = entry.section;
-      text += "[" + std::string(section) + " \"zrm\"]\n";
+      text.append("[").append(section).append(" \"zrm\"]\n");
     }
-    text += "\t" + std::string(entry.name) + " = " + std::string(entry.value) + "\n";
+    text.append("\t").append(entry.name).append(" = ").append(entry.value).append("\n");
   }
   return text;
 }

@@ -9,7 +9,9 @@ namespace {
 bool AddChangedItems(const MatchedObject& old_object, const MatchedObject& new_object,
                      std::vector<std::string>& lines) {
   const std::string head = std::string(new_object.class_name) + " " + new_object.Location() + " ";
-  const std::vector<ItemChange> changes = ItemChanges(old_object.items, new_object.items);
+  const std::vector<ObjectItem> old_items = old_object.Items();
+  const std::vector<ObjectItem> new_items = new_object.Items();
+  const std::vector<ItemChange> changes = ItemChanges(old_items, new_items);
   for (const ItemChange& change : changes) {
     if (change.a == nullptr) {
       lines.push_back("+ " + head + ItemsText({*change.b}));

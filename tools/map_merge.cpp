@@ -39,11 +39,13 @@ void AddConflicts(Run ours, Run theirs, std::vector<std::string>& conflicts) {
     const std::string head =
         "conflict at " + any.Location() + ": " + std::string(any.class_name) + " ";
     if (other == nullptr) {
-      conflicts.push_back(head + ItemsText(mine->items) + " (ours) vs none (theirs)");
+      conflicts.push_back(head + ItemsText(mine->Items()) + " (ours) vs none (theirs)");
     } else if (mine == nullptr) {
-      conflicts.push_back(head + "none (ours) vs " + ItemsText(other->items) + " (theirs)");
+      conflicts.push_back(head + "none (ours) vs " + ItemsText(other->Items()) + " (theirs)");
     } else {
-      for (const ItemChange& change : ItemChanges(mine->items, other->items)) {
+      const std::vector<ObjectItem> ours_items = mine->Items();
+      const std::vector<ObjectItem> theirs_items = other->Items();
+      for (const ItemChange& change : ItemChanges(ours_items, theirs_items)) {
         const ObjectItem& item = change.a != nullptr ? *change.a : *change.b;
         conflicts.push_back(head + item.key + " " + ValueOrNone(change.a) + " (ours) vs " +
                             ValueOrNone(change.b) + " (theirs)");

@@ -30,7 +30,9 @@ std::string MatchedObject::Location() const {
 
 std::string MatchedObject::Text() const {
   std::string text = std::string(class_name) + " " + Location();
-  if (!items.empty()) text += " " + ItemsText(items);
+  if (const std::vector<ObjectItem> items = Items(); !items.empty()) {
+    text.append(" ").append(ItemsText(items));
+  }
   return text;
 }
 
@@ -39,7 +41,7 @@ std::vector<MatchedObject> MatchObjects(const TZRMap& map) {
   objects.reserve(static_cast<std::size_t>(map.Count()));
   for (std::int32_t i = 0; i < map.Count(); ++i) {
     const TZRLocationObject& object = *map.GetItem(i);
-    objects.push_back({object.X(), object.Y(), object.ClassName(), 0, i, ObjectItems(object)});
+    objects.push_back({object.X(), object.Y(), object.ClassName(), 0, i, &object});
   }
   // Within a location and class, the map's order decides; it gives ordinals.
   std::sort(objects.begin(), objects.end(), [](const MatchedObject& a, const MatchedObject& b) {
@@ -90,7 +92,7 @@ std::vector<ItemChange> ItemChanges(const std::vector<ObjectItem>& a,
 bool SameObjects(std::span<const MatchedObject> a, std::span<const MatchedObject> b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!SameKey(a[i], b[i]) || !ItemChanges(a[i].items, b[i].items).empty()) return false;
+    if (!SameKey(a[i], b[i]) || !ItemChanges(a[i].Items(), b[i].Items()).empty()) return false;
   }
   return true;
 }

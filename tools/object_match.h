@@ -20,8 +20,11 @@ struct MatchedObject {
   std::int32_t ordinal = 0;
   // In the map's list.
   std::int32_t index = 0;
-  std::vector<ObjectItem> items;
+  const TZRLocationObject* object = nullptr;
 
+  // Made when asked for, so that a large map's objects are not all held
+  // twice.
+  std::vector<ObjectItem> Items() const { return ObjectItems(*object); }
   // The location as printed: "3,4".
   std::string Location() const;
   // The class, the location and every item: "TZRWall 3,4 sides L,T".

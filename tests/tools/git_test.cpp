@@ -94,6 +94,10 @@ TEST_F(GitTest, SetUpSetsTheDriversAndAddsTheAttributesOnce) {
   EXPECT_EQ(Git({"config", "merge.zrm.name"}).out,
             "Zorvan maps merged by location (zrmtool merge)\n");
 
+  const ProcessResult wrong = InRepo({"zrmtool", "git-setup", "--global"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')), "zrmtool: unknown argument \"--global\"");
+
   const ProcessResult print = InRepo({"zrmtool", "git-setup", "--print"});
   EXPECT_EQ(print.status, 0);
   EXPECT_EQ(print.out,

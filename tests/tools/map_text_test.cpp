@@ -42,6 +42,19 @@ TEST_F(MapTextTest, PrintsObjectsByLocationThenTheMapFields) {
   EXPECT_EQ(old.out, "TZRWall 2,3 sides L,T\nmaxX: 40\nmaxY: 40\nlocationSize: 1\naxes: null\n");
 }
 
+// A side byte may carry bits beyond the four sides, which files keep: the text
+// shows them, so a diff cannot miss them.
+TEST_F(MapTextTest, ShowsSideBitsBeyondTheFourSides) {
+  const std::string json = R"({"maxX": 1, "maxY": 1, "locationSize": 1, "axes": null, "objects": [
+      {"class": "TZRWall", "x": 0, "y": 0, "sides": 243, "parts": [
+        {"class": "TZRDoor", "sides": 16, "closed": 1}, {"class": "TZRDoor", "sides": 0, "closed": 0}]}]})";
+  ASSERT_EQ(Tool({"build", "-", Path("odd.zrm")}, json).status, 0);
+  const ProcessResult dump = Tool({"dump", "--text", Path("odd.zrm")});
+  EXPECT_EQ(dump.out,
+            "TZRWall 0,0 sides L,R,0xf0 door - open door 0x10 closed\n"
+            "maxX: 1\nmaxY: 1\nlocationSize: 1\naxes: null\n");
+}
+
 // Opening and saving renumbers every object; the text form shows none of it.
 TEST_F(MapTextTest, IsTheSameAfterSavingReopeningAndSavingAgain) {
   const LevelSpec level{{WallSpec{1, 1, "L,B"}, UnitSpec{3, 1, 0.5, -0.25},
