@@ -65,8 +65,8 @@ void KeepLocation(Run base, Run ours, Run theirs, bool theirs_on_conflict, std::
     AddConflicts(ours, theirs, conflicts);
     from_theirs = theirs_on_conflict;
   }
+  const std::array<Run, 3> sides = {base, ours, theirs};
   for (const MatchedObject& object : from_theirs ? theirs : ours) {
-    const std::array<Run, 3> sides = {base, ours, theirs};
     for (int group = 0; group < 3; ++group) {
       if (const MatchedObject* found = Find(sides[group], object)) {
         kept.push_back({group, found->index, from_theirs, object.index});
