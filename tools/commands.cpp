@@ -13,6 +13,7 @@
 #include "tools/json_text.h"
 #include "tools/map_input.h"
 #include "tools/map_json.h"
+#include "tools/map_text.h"
 #include "tools/tool_io.h"
 
 namespace {
@@ -22,8 +23,10 @@ const char kInfoUsage[] =
     "Prints each map file's record version, limits, location size, axes system\n"
     "and the number of objects of each class. FILE may be - for standard input.\n";
 const char kDumpUsage[] =
-    "usage: zrmtool dump FILE\n"
-    "Prints the map as the model holds it after reading, as JSON.\n";
+    "usage: zrmtool dump [--text] FILE\n"
+    "Prints the map as the model holds it after reading, as JSON.\n"
+    "With --text, prints it as text made for diffs: one line per object, sorted\n"
+    "by location, without ids, then the map's fields.\n";
 const char kBuildUsage[] =
     "usage: zrmtool build IN.json OUT.zrm\n"
     "Builds a map file from its JSON description, replacing OUT whole or not at\n"
@@ -101,15 +104,22 @@ int RunInfo(const std::vector<std::string>& arguments) {
 
 int RunDump(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
-  if (arguments.size() != 1) return UsageError("dump takes one file", kDumpUsage);
+  std::vector<std::string> files;
+  bool text = false;
+  for (const std::string& argument : arguments) {
+    if (argument == "--text") {
+      text = true;
+    } else {
+      files.push_back(argument);
+    }
+  }
+  if (files.size() != 1) return UsageError("dump takes one file", kDumpUsage);
   try {
-    const auto map = ReadMapInput(arguments[0]);
-    // A record below version 2 holds no axes: the ones the map made for
-    // itself while reading are not the file's, and building must not add them.
-    if (map->Version() < 2) map->SetAxesSystem(nullptr);
-    std::cout << MapToJson(*map);
+    // Building must not add axes that the record did not hold.
+    const auto map = ReadRecordedMap(files[0]);
+    std::cout << (text ? MapToText(*map) : MapToJson(*map));
   } catch (const std::exception& e) {
-    ReportFailure(arguments[0], e.what());
+    ReportFailure(files[0], e.what());
     return 1;
   }
   return 0;

@@ -12,6 +12,11 @@ int RunBuild(const std::vector<std::string>& arguments);
 int RunValidate(const std::vector<std::string>& arguments);
 int RunRender(const std::vector<std::string>& arguments);
 int RunReach(const std::vector<std::string>& arguments);
+// Levels under version control: diff and merge exit as diff(1) does, with 2
+// on errors.
+int RunDiff(const std::vector<std::string>& arguments);
+int RunMerge(const std::vector<std::string>& arguments);
+int RunGitSetup(const std::vector<std::string>& arguments);
 
 // Prints "zrmtool: FILE: message" on standard error, both made printable.
 void ReportFailure(const std::string& file, const std::string& message);

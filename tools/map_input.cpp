@@ -7,3 +7,9 @@ std::unique_ptr<TZRMap> ReadMapInput(const std::string& name) {
   if (name == "-") return ReadMapBytes(ReadInput(name));
   return ReadMapFile(name);
 }
+
+std::unique_ptr<TZRMap> ReadRecordedMap(const std::string& name) {
+  std::unique_ptr<TZRMap> map = ReadMapInput(name);
+  if (map->Version() < 2) map->SetAxesSystem(nullptr);
+  return map;
+}

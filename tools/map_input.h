@@ -8,3 +8,7 @@
 // The map read from a file, or from standard input for "-". A file is read
 // through a buffer of its own, so it is never held whole in memory.
 std::unique_ptr<TZRMap> ReadMapInput(const std::string& name);
+
+// The same map as its record holds it: a record below version 2 holds no
+// axes, so the axes system the map made for itself while reading is dropped.
+std::unique_ptr<TZRMap> ReadRecordedMap(const std::string& name);

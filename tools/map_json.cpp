@@ -44,21 +44,17 @@ std::string ObjectJson(const TZRLocationObject& object) {
   std::string text = "{\"class\": " + json::Quote(object.ClassName()) +
                      ", \"id\": " + Int(object.Id()) + ", \"x\": " + Int(object.X()) +
                      ", \"y\": " + Int(object.Y());
+  for (const JsonMember& member : ObjectMembers(object)) {
+    text += ", \"" + std::string(member.name) + "\": " + member.value;
+  }
   if (object.ClassType().InheritsFrom(TZRWall::Class())) {
     const auto& wall = static_cast<const TZRWall&>(object);
-    text += ", \"sides\": " + Int(wall.Sides().Byte()) + ", \"parts\": [";
+    text += ", \"parts\": [";
     for (std::int32_t i = 0; i < wall.Parts().Count(); ++i) {
       if (i != 0) text += ", ";
       text += PartJson(*wall.Parts().GetItem(i));
     }
     text += "]";
-  }
-  if (object.ClassType().InheritsFrom(TZRUnit::Class())) {
-    const auto& unit = static_cast<const TZRUnit&>(object);
-    text += ", \"velocityX\": " + json::FormatDouble(unit.VelocityX()) +
-            ", \"velocityY\": " + json::FormatDouble(unit.VelocityY()) +
-            ", \"positionX\": " + json::FormatDouble(unit.PositionX()) +
-            ", \"positionY\": " + json::FormatDouble(unit.PositionY());
   }
   return text + "}";
 }
@@ -423,6 +419,21 @@ class MapBuilder final : public json::Handler {
 };
 
 }  // namespace
+
+std::vector<JsonMember> ObjectMembers(const TZRLocationObject& object) {
+  std::vector<JsonMember> members;
+  if (object.ClassType().InheritsFrom(TZRWall::Class())) {
+    members.push_back({"sides", Int(static_cast<const TZRWall&>(object).Sides().Byte())});
+  }
+  if (object.ClassType().InheritsFrom(TZRUnit::Class())) {
+    const auto& unit = static_cast<const TZRUnit&>(object);
+    members.push_back({"velocityX", json::FormatDouble(unit.VelocityX())});
+    members.push_back({"velocityY", json::FormatDouble(unit.VelocityY())});
+    members.push_back({"positionX", json::FormatDouble(unit.PositionX())});
+    members.push_back({"positionY", json::FormatDouble(unit.PositionY())});
+  }
+  return members;
+}
 
 std::string MapToJson(const TZRMap& map) {
   std::string text = "{\n  \"version\": " + Int(map.Version()) + ", \"id\": " + Int(map.Id()) +

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "map/map.h"
 #include "platform/error.h"
@@ -19,6 +20,17 @@ class MapJsonError : public platform::Error {
 // (null for a map without an axes system) and every object in list order,
 // one per line.
 std::string MapToJson(const TZRMap& map);
+
+// A member `dump` writes for an object: its JSON name and its value as JSON
+// text.
+struct JsonMember {
+  std::string_view name;
+  std::string value;
+};
+
+// The members `dump` writes for an object after its class, id, x and y, but
+// a wall's parts: a wall's sides, a unit's velocity and exact position.
+std::vector<JsonMember> ObjectMembers(const TZRLocationObject& object);
 
 // A new map from that form, built while the text is read: objects added in
 // order through the map's Add, doors through the wall's parts container.

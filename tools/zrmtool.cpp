@@ -14,12 +14,16 @@ const char kUsage[] =
     "usage: zrmtool COMMAND [ARGUMENTS]\n"
     "Commands:\n"
     "  info FILE...                       limits, axes and objects per class\n"
-    "  dump FILE                          the map as JSON\n"
+    "  dump [--text] FILE                 the map as JSON, or as text made for diffs\n"
     "  build IN.json OUT.zrm              a map file from its JSON description\n"
     "  validate FILE...                   read each file completely, say ok or why not\n"
     "  render FILE OUT.png [--size WxH] [--grid]\n"
     "                                     paint the map as the editor does (841x401)\n"
     "  reach FILE --from X,Y [--to X,Y]   the locations a unit can reach, the path's length\n"
+    "  diff [--stat] OLD NEW              what differs between two maps, by location\n"
+    "  merge BASE OURS THEIRS -o OUT [--theirs-on-conflict]\n"
+    "                                     a three-way merge of maps by location\n"
+    "  git-setup [--print]                let git diff and merge map files\n"
     "A file name may be - for standard input or output. Every command takes --help;\n"
     "zrmtool --version prints the version.\n";
 
@@ -45,6 +49,9 @@ int Run(const std::vector<std::string>& arguments) {
   if (command == "validate") return RunValidate(rest);
   if (command == "render") return RunRender(rest);
   if (command == "reach") return RunReach(rest);
+  if (command == "diff") return RunDiff(rest);
+  if (command == "merge") return RunMerge(rest);
+  if (command == "git-setup") return RunGitSetup(rest);
   std::cerr << "zrmtool: unknown command \"" << platform::PrintableText(command) << "\"\n"
             << kUsage;
   return 2;

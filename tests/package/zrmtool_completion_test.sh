@@ -30,7 +30,7 @@ check() {
   fi
 }
 
-check "zrmtool " "--help --version build dump info render validate"
+check "zrmtool " "--help --version build diff dump git-setup info merge render validate"
 check "zrmtool re" "render"
 check "zrmtool --v" "--version"
 check "zrmtool info " "level.zrm maps"
@@ -45,5 +45,17 @@ check "zrmtool render level.zrm " "level.png maps"
 check "zrmtool render --size 10x10 level.zrm " "level.png maps"
 check "zrmtool render level.zrm --size " ""
 check "zrmtool render level.zrm --" "--help --size"
-check "zrmtool dump --" "--help"
+check "zrmtool dump --" "--help --text"
+check "zrmtool dump --text " "level.zrm maps"
+check "zrmtool diff " "level.zrm maps"
+check "zrmtool diff --stat level.zrm " "level.zrm maps"
+check "zrmtool diff level.zrm level.zrm " ""
+check "zrmtool diff --" "--help --stat"
+check "zrmtool merge level.zrm level.zrm " "level.zrm maps"
+check "zrmtool merge level.zrm level.zrm level.zrm " ""
+check "zrmtool merge level.zrm level.zrm level.zrm -o " "level.zrm maps"
+check "zrmtool merge -o out.zrm level.zrm " "level.zrm maps"
+check "zrmtool merge --" "--help --theirs-on-conflict"
+check "zrmtool git-setup " ""
+check "zrmtool git-setup --" "--help --print"
 [[ $failures -eq 0 ]]
