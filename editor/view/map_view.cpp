@@ -250,13 +250,12 @@ void MapView::WheelTurned(double steps, Qt::KeyboardModifiers modifiers, int x, 
     return;
   }
   const TZRMap& map = document_.Map();
-  const TZRAxesSystem& axes = axes_.Axes();
   if (modifiers.testFlag(Qt::ShiftModifier)) {
     const std::int32_t step = platform::WrapSub(0, HorizontalOrigin(map, kWheelStepsPerNotch));
-    axes_.SetOriginX(platform::WrapAdd(axes.OriginX(), platform::WrapMul(notches, step)));
+    axes_.Pan(platform::WrapMul(notches, step), 0);
   } else {
-    const std::int32_t step = platform::WrapSub(VerticalOrigin(map, kWheelStepsPerNotch, 0), 0);
-    axes_.SetOriginY(platform::WrapAdd(axes.OriginY(), platform::WrapMul(notches, step)));
+    const std::int32_t step = VerticalOrigin(map, kWheelStepsPerNotch, 0);
+    axes_.Pan(0, platform::WrapMul(notches, step));
   }
   AxesMoved();
 }

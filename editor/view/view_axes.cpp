@@ -138,26 +138,29 @@ void ViewAxes::Resized(int picture_height, double display_scale) {
 
 void ViewAxes::SetOriginX(std::int32_t origin) {
   axes_.SetOriginX(origin);
-  FollowOrigin();
+  place_.file_origin_x = Clamped(origin / static_cast<long double>(display_scale_));
+  if (Usable(place_)) place_.anchor_x = -static_cast<long double>(origin) * ScaleX(place_);
 }
 
 void ViewAxes::SetOriginY(std::int32_t origin) {
   axes_.SetOriginY(origin);
-  FollowOrigin();
+  place_.file_origin_y = Clamped(origin / static_cast<long double>(display_scale_));
+  if (Usable(place_)) {
+    place_.anchor_y = (static_cast<long double>(picture_height_) - origin) * ScaleY(place_);
+  }
 }
 
+// The anchor moves by exactly the pixels panned, so a pan keeps what the
+// rounding of an origin at another zoom would lose.
 void ViewAxes::Pan(int dx, int dy) {
-  axes_.SetOriginX(platform::WrapAdd(axes_.OriginX(), dx));
-  axes_.SetOriginY(platform::WrapAdd(axes_.OriginY(), dy));
-  FollowOrigin();
-}
-
-void ViewAxes::FollowOrigin() {
-  place_.file_origin_x = Clamped(axes_.OriginX() / static_cast<long double>(display_scale_));
-  place_.file_origin_y = Clamped(axes_.OriginY() / static_cast<long double>(display_scale_));
-  if (!Usable(place_)) return;
-  place_.anchor_x = -static_cast<long double>(axes_.OriginX()) * ScaleX(place_);
-  place_.anchor_y = (static_cast<long double>(picture_height_) - axes_.OriginY()) * ScaleY(place_);
+  if (!Usable(place_)) {
+    SetOriginX(platform::WrapAdd(axes_.OriginX(), dx));
+    SetOriginY(platform::WrapAdd(axes_.OriginY(), dy));
+    return;
+  }
+  place_.anchor_x -= dx * ScaleX(place_);
+  place_.anchor_y -= dy * ScaleY(place_);
+  AxesOf(place_, axes_);
 }
 
 }  // namespace editor

@@ -56,8 +56,10 @@ class ViewAxes {
   bool Zoom(int zoom_level, int x, int y);
   // The picture's height or display scale changed; the anchor stays.
   void Resized(int picture_height, double display_scale);
+  // A bar puts the origin in whole device pixels; the anchor follows.
   void SetOriginX(std::int32_t origin);
   void SetOriginY(std::int32_t origin);
+  // Moves the map by device pixels.
   void Pan(int dx, int dy);
 
  private:
@@ -66,8 +68,6 @@ class ViewAxes {
   long double ScaleY(const ViewPlace& place) const;
   // Whether the place's scales can show a map at all.
   bool Usable(const ViewPlace& place) const;
-  // The anchor from the axes' origin.
-  void FollowOrigin();
 
   TZRAxesSystem axes_;
   ViewPlace place_;

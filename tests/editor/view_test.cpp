@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "editor/view/image_control.h"
+#include "map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
+#include "tests/tools/map_files.h"
 #include "walls/ZorvanParts.h"
 
 namespace testing_support {
@@ -328,6 +330,101 @@ TEST_F(ViewTest, WheelScrollsAndShiftWheelScrollsSideways) {
   EXPECT_EQ(window->View().AxesSystem().OriginX(), -36);
   turn(1, Qt::ControlModifier);
   EXPECT_EQ(window->View().Axes().ZoomLevel(), 1);
+}
+
+// Zoom and pans are the view's: the file keeps the axes of zoom 1, the
+// scale the map had and the origin of the map point at the view's lower left
+// corner, and the map does not count as changed.
+struct ViewStepsCase {
+  const char* name;
+  std::vector<const char*> steps;  // menu items, or "pan" for a middle drag 300 px left
+  std::int32_t origin_x;
+  std::int32_t origin_y;
+};
+
+void PrintTo(const ViewStepsCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ViewStepsTest : public ViewTest, public testing::WithParamInterface<ViewStepsCase> {
+ protected:
+  void Pan() {
+    Send(QEvent::MouseButtonPress, QPoint(400, 200), Qt::MiddleButton, Qt::MiddleButton);
+    Send(QEvent::MouseMove, QPoint(100, 200), Qt::NoButton, Qt::MiddleButton);
+    Send(QEvent::MouseButtonRelease, QPoint(100, 200), Qt::MiddleButton, Qt::NoButton);
+  }
+};
+
+TEST_P(ViewStepsTest, FileKeepsTheAxesOfZoomOne) {
+  const ViewStepsCase& row = GetParam();
+  Place(window->Map(), {PlacedWall(2, 3, kLeftTop)});
+  for (const char* step : row.steps) {
+    if (std::string(step) == "pan") {
+      Pan();
+    } else {
+      Choose(step);
+    }
+  }
+  EXPECT_FALSE(window->Document().IsModified());
+  EXPECT_FALSE(window->isWindowModified());
+  window->Files().SaveMap(PathOf("view.zrm"));
+  const std::unique_ptr<TZRMap> saved = ReadMapBytes(ReadBytes(PathOf("view.zrm")));
+  const TZRAxesSystem& axes = *saved->AxesSystem();
+  EXPECT_EQ(axes.ScaleX(), 1.0);
+  EXPECT_EQ(axes.ScaleY(), -1.0);
+  EXPECT_EQ(axes.OriginX(), row.origin_x);
+  EXPECT_EQ(axes.OriginY(), row.origin_y);
+}
+
+// Zooms go around the picture's middle, (420, 200) of 841 x 401: zooming out
+// to half the size, the map point at the lower left corner moves 420 map
+// pixels left and 201 down, then 840 and 402 more; zooming in, 210 right and
+// 100.5 up, then 105 and 50.25 more. A pan at half the size moves it twice as
+// far as the pixels panned.
+INSTANTIATE_TEST_SUITE_P(
+    Views, ViewStepsTest,
+    testing::Values(ViewStepsCase{"Nothing", {}, 0, 401},
+                    ViewStepsCase{"ZoomOutTwice", {"itZoomOut", "itZoomOut"}, 1260, -202},
+                    ViewStepsCase{"ZoomInTwice", {"itZoomIn", "itZoomIn"}, -315, 552},
+                    ViewStepsCase{"Pan", {"pan"}, -300, 401},
+                    ViewStepsCase{"ZoomInPanZoomOut", {"itZoomIn", "pan", "itZoomOut"}, -150, 401},
+                    ViewStepsCase{
+                        "ZoomOutPanReset", {"itZoomOut", "pan", "itZoomReset"}, -600, 401}),
+    [](const testing::TestParamInfo<ViewStepsCase>& info) { return info.param.name; });
+
+TEST_F(ViewTest, ZoomingOutAndBackInSavesTheWorkedExampleByteForByte) {
+  Place(window->Map(), {PlacedWall(2, 3, kLeftTop)});
+  Choose("itZoomOut");
+  Choose("itZoomIn");
+  window->Files().SaveMap(PathOf("example.zrm"));
+  EXPECT_EQ(ReadBytes(PathOf("example.zrm")), OneWallMapFile());
+}
+
+// After a zoom or a pan the wheel moves the map by three steps of a bar, and
+// the bars follow the view beyond their ends.
+TEST_F(ViewTest, WheelNotchMovesAsFarAfterAZoomOrAPan) {
+  auto turn = [&](int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(QPointF(100, 100), Image().mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Image(), &wheel);
+  };
+  const TZRAxesSystem& axes = window->View().AxesSystem();
+  Choose("itZoomIn");
+  std::int32_t before = axes.OriginY();
+  turn(1, Qt::NoModifier);
+  EXPECT_EQ(axes.OriginY() - before, 72);  // 36 map pixels, shown twice as large
+  Choose("itZoomReset");
+  Send(QEvent::MouseButtonPress, QPoint(100, 200), Qt::MiddleButton, Qt::MiddleButton);
+  Send(QEvent::MouseMove, QPoint(400, 200), Qt::NoButton, Qt::MiddleButton);
+  Send(QEvent::MouseButtonRelease, QPoint(400, 200), Qt::MiddleButton, Qt::NoButton);
+  EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), -25);
+  before = axes.OriginX();
+  turn(-1, Qt::ShiftModifier);
+  EXPECT_EQ(axes.OriginX() - before, -36);
+  EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), -22);
+  before = axes.OriginY();
+  turn(-1, Qt::NoModifier);
+  EXPECT_EQ(axes.OriginY() - before, -36);
 }
 
 TEST_F(ViewTest, MiddleButtonDragPansAndTheBarsFollow) {
