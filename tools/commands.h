@@ -12,6 +12,7 @@ int RunBuild(const std::vector<std::string>& arguments);
 int RunValidate(const std::vector<std::string>& arguments);
 int RunRender(const std::vector<std::string>& arguments);
 int RunReach(const std::vector<std::string>& arguments);
+int RunWalk(const std::vector<std::string>& arguments);
 
 // Prints "zrmtool: FILE: message" on standard error, both made printable.
 void ReportFailure(const std::string& file, const std::string& message);

@@ -20,6 +20,8 @@ const char kUsage[] =
     "  render FILE OUT.png [--size WxH] [--grid]\n"
     "                                     paint the map as the editor does (841x401)\n"
     "  reach FILE --from X,Y [--to X,Y]   the locations a unit can reach, the path's length\n"
+    "  walk FILE --from X,Y --keys STEPS [--to X,Y]\n"
+    "                                     play the level by a script, say where the unit ends\n"
     "A file name may be - for standard input or output. Every command takes --help;\n"
     "zrmtool --version prints the version.\n";
 
@@ -45,6 +47,7 @@ int Run(const std::vector<std::string>& arguments) {
   if (command == "validate") return RunValidate(rest);
   if (command == "render") return RunRender(rest);
   if (command == "reach") return RunReach(rest);
+  if (command == "walk") return RunWalk(rest);
   std::cerr << "zrmtool: unknown command \"" << platform::PrintableText(command) << "\"\n"
             << kUsage;
   return 2;

@@ -30,7 +30,7 @@ check() {
   fi
 }
 
-check "zrmtool " "--help --version build dump info render validate"
+check "zrmtool " "--help --version build dump info render validate walk"
 check "zrmtool re" "render"
 check "zrmtool --v" "--version"
 check "zrmtool info " "level.zrm maps"
@@ -46,4 +46,11 @@ check "zrmtool render --size 10x10 level.zrm " "level.png maps"
 check "zrmtool render level.zrm --size " ""
 check "zrmtool render level.zrm --" "--help --size"
 check "zrmtool dump --" "--help"
+check "zrmtool walk " "level.zrm maps"
+check "zrmtool walk --from 1,1 " "level.zrm maps"
+check "zrmtool walk level.zrm --" "--fps --from --help --keys --rules --size --speed --to"
+check "zrmtool walk level.zrm --rules " "library sound"
+check "zrmtool walk level.zrm --rules s" "sound"
+check "zrmtool walk level.zrm --keys " ""
+check "zrmtool walk level.zrm --from 1,1 --keys U:1 " ""
 [[ $failures -eq 0 ]]
