@@ -55,14 +55,14 @@ struct Time {
   Fixed den;
 
   friend bool operator<(const Time& a, const Time& b) { return a.num * b.den < b.num * a.den; }
-  friend bool operator<=(const Time& a, const Time& b) { return !(b < a); }
 };
 
 constexpr Time kStart{0, 1};
 constexpr Time kEnd{1, 1};
-// Before and after every step: for an overlap that lasts the whole step.
-constexpr Time kAlways{-1, 1};
-constexpr Time kNever{2, 1};
+// Before and after the step: an overlap from the one to the other lasts the
+// whole step, one from the other to the one never begins.
+constexpr Time kBeforeStep{-1, 1};
+constexpr Time kAfterStep{2, 1};
 
 // The open interval of times at which an extent from `low` to `low + size`,
 // moving by `step`, overlaps the span from `from` to `to` with its inside.
@@ -74,8 +74,8 @@ struct Window {
 Window Overlap(Fixed low, Fixed size, Fixed step, Fixed from, Fixed to) {
   if (step > 0) return {{from - low - size, step}, {to - low, step}};
   if (step < 0) return {{low - to, -step}, {low + size - from, -step}};
-  if (low < to && low + size > from) return {kAlways, kNever};
-  return {kNever, kAlways};
+  if (low < to && low + size > from) return {kBeforeStep, kAfterStep};
+  return {kAfterStep, kBeforeStep};
 }
 
 // A closed side on a grid line: x0 == x1 for one on a vertical line, y0 ==
