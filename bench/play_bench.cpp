@@ -1,11 +1,13 @@
 // Trying a level on large maps: the reach of a start location must take time
-// in proportion to the walls and the locations reached, and one frame of play
-// must stay short of a screen's refresh.
+// in proportion to the walls and the locations reached, one frame of play
+// must stay short of a screen's refresh, and a unit's movement must cost what
+// the locations it passes cost, whatever the map's size.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
+#include "play/movement.h"
 #include "play/play_session.h"
 #include "play/reach.h"
 #include "walls/ZorvanParts.h"
@@ -67,6 +69,20 @@ void BM_PlayFrame(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// Twenty locations along a free row between the pillars, there and back: a
+// fast unit's long frame.
+void BM_MoveUnit(benchmark::State& state) {
+  const auto map = PillarMap(static_cast<int>(state.range(0)));
+  play::UnitBox box{1.2, 1.2, 0.6, 0.6};
+  double direction = 1;
+  for (auto _ : state) {
+    const play::Movement moved = play::MoveUnit(*map, box, 20 * direction, 0);
+    box.x = moved.x;
+    direction = -direction;
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_Reach)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 20)
@@ -77,6 +93,11 @@ BENCHMARK(BM_PlayFrame)
     ->Range(1 << 10, 1 << 18)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_MoveUnit)
+    ->RangeMultiplier(32)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::o1);
 
 }  // namespace
 

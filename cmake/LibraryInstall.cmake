@@ -1,10 +1,10 @@
 # The Qt-free libraries as a package for games: static libraries, their
 # headers under include/zorvan-map (included as "walls/wall.h"), the CMake
-# package ZorvanMap with the targets ZorvanMap::platform, ::model, ::map and
-# ::walls, and the pkg-config file zorvan-map.pc.
+# package ZorvanMap with the targets ZorvanMap::platform, ::model, ::map,
+# ::walls and ::play, and the pkg-config file zorvan-map.pc.
 include(CMakePackageConfigHelpers)
 
-set(ZR_LIBRARY_LAYERS platform model map walls)
+set(ZR_LIBRARY_LAYERS platform model map walls play)
 set(ZR_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/zorvan-map)
 set(ZR_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZorvanMap)
 

@@ -35,7 +35,8 @@ set(CPACK_COMPONENT_LIBRARY_DESCRIPTION
     "Zorvan game model: map files, walls, doors, units and the game clock
 The object model of the Zorvan 2D game library as static C++20 libraries
 without Qt: map files, walls and doors, units and their collision with
-walls, and the platform clock that ticks a game. Games find it with
-find_package(ZorvanMap) or pkg-config zorvan-map.")
+walls, a movement that stops units at every closed side, and the platform
+clock that ticks a game. Games find it with find_package(ZorvanMap) or
+pkg-config zorvan-map.")
 
 include(CPack)

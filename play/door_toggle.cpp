@@ -9,10 +9,16 @@ namespace play {
 
 namespace {
 
+struct FoundDoor {
+  TZRAbstractDoor* door;
+  Location wall;
+  TZRSides sides;
+};
+
 // The doors of the walls on the location that lie in one of the sides, each
-// once however many of those sides it lies in.
-void CollectDoors(const TZRMap& map, Location at, TZRSides sides,
-                  std::vector<TZRAbstractDoor*>& doors) {
+// once however many of those sides it lies in, with the sides of its wall it
+// lies in.
+void CollectDoors(const TZRMap& map, Location at, TZRSides sides, std::vector<FoundDoor>& doors) {
   const auto objects = map.GetObjectsAt(at.x, at.y);
   for (std::int32_t i = 0; i < objects->Count(); ++i) {
     auto& object = static_cast<TZRLocationObject&>(*objects->GetItem(i));
@@ -21,11 +27,10 @@ void CollectDoors(const TZRMap& map, Location at, TZRSides sides,
     for (std::int32_t k = 0; k < wall.Parts().Count(); ++k) {
       TZRPartOfWall& part = *wall.Parts().GetItem(k);
       if (!part.ClassType().InheritsFrom(TZRAbstractDoor::Class())) continue;
-      for (TZRSide side : kAllSides) {
-        if (sides.Contains(side) && wall.Sides().Contains(side) && part.Sides().Contains(side)) {
-          doors.push_back(static_cast<TZRAbstractDoor*>(&part));
-          break;
-        }
+      const TZRSides counted = TZRSides::FromByte(
+          static_cast<std::uint8_t>(wall.Sides().Byte() & part.Sides().Byte() & 0xF));
+      if ((counted.Byte() & sides.Byte()) != 0) {
+        doors.push_back({static_cast<TZRAbstractDoor*>(&part), at, counted});
       }
     }
   }
@@ -33,19 +38,19 @@ void CollectDoors(const TZRMap& map, Location at, TZRSides sides,
 
 }  // namespace
 
-int ToggleDoorsAround(TZRMap& map, Location at) {
-  std::vector<TZRAbstractDoor*> doors;
+std::vector<ToggledDoor> ToggleDoorsAround(TZRMap& map, Location at) {
+  std::vector<FoundDoor> doors;
   CollectDoors(map, at, {sideLeft, sideRight, sideTop, sideBottom}, doors);
   for (TZRSide side : kAllSides) {
     CollectDoors(map, Neighbour(at, side), {FacingSide(side)}, doors);
   }
   bool any_closed = false;
-  for (const TZRAbstractDoor* door : doors) any_closed = any_closed || door->Closed();
-  int changed = 0;
-  for (TZRAbstractDoor* door : doors) {
-    if (door->Closed() == any_closed) {
-      door->SetClosed(!any_closed);
-      ++changed;
+  for (const FoundDoor& found : doors) any_closed = any_closed || found.door->Closed();
+  std::vector<ToggledDoor> changed;
+  for (const FoundDoor& found : doors) {
+    if (found.door->Closed() == any_closed) {
+      found.door->SetClosed(!any_closed);
+      changed.push_back({found.wall, found.sides, !any_closed});
     }
   }
   return changed;

@@ -21,17 +21,33 @@ std::unique_ptr<TZRMap> CopyOf(const TZRMap& map) {
   return ReadMapBytes(record.Bytes());
 }
 
+std::unique_ptr<TZRPlayUnit> UnitOfSize(double size) {
+  if (!(size >= PlaySession::kSmallestUnit && size <= PlaySession::kLargestUnit)) {
+    throw std::out_of_range("the test unit's size must be from 0.1 to 1 location");
+  }
+  auto unit = std::make_unique<TZRPlayUnit>();
+  unit->SetWidth(size);
+  unit->SetHeight(size);
+  return unit;
+}
+
 }  // namespace
 
-PlaySession::PlaySession(const TZRMap& map, Location start)
+PlaySession::PlaySession(const TZRMap& map, Location start, double unit_size)
     : map_(CopyOf(map)),
-      unit_(&static_cast<TZRPlayUnit&>(map_->Add(std::make_unique<TZRPlayUnit>()))) {
+      unit_(&static_cast<TZRPlayUnit&>(map_->Add(UnitOfSize(unit_size)))),
+      start_(start) {
   unit_->SetRedrawOnLocationChange(true);
-  unit_->SetX(start.x);
-  unit_->SetY(start.y);
-  const double margin = (1.0 - TZRPlayUnit::kSize) / 2;
-  unit_->SetPositionX(start.x + margin);
-  unit_->SetPositionY(start.y + margin);
+  ReturnToStart();
+}
+
+void PlaySession::ReturnToStart() {
+  unit_->SetX(start_.x);
+  unit_->SetY(start_.y);
+  const double margin = (1.0 - unit_->Width()) / 2;
+  unit_->SetPositionX(start_.x + margin);
+  unit_->SetPositionY(start_.y + margin);
+  waiting_seconds_ = 0.0;
 }
 
 void PlaySession::SetSpeed(double locations_per_second) {
@@ -63,7 +79,15 @@ void PlaySession::Advance(double seconds) {
   clock_.Tick();
 }
 
+void PlaySession::SetRules(MovementRules rules) {
+  unit_->SetRules(rules);
+}
+
 int PlaySession::ToggleDoors() {
+  return static_cast<int>(ToggleDoorsListed().size());
+}
+
+std::vector<ToggledDoor> PlaySession::ToggleDoorsListed() {
   return ToggleDoorsAround(*map_, UnitLocation());
 }
 

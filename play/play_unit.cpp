@@ -6,6 +6,7 @@
 #include "map/axes_system.h"
 #include "map/map.h"
 #include "platform/numbers.h"
+#include "play/movement.h"
 
 ZR_DEFINE_CLASS(TZRPlayUnit, &TZRUnit::Class(), platform::MakeInstance<TZRPlayUnit>,
                 "Тестовый юнит")
@@ -24,6 +25,17 @@ TZRPlayUnit::TZRPlayUnit() {
 }
 
 void TZRPlayUnit::Tick() {
+  if (rules_ == play::MovementRules::Library) {
+    TickByLibraryRules();
+  } else {
+    TickSoundly();
+  }
+  const play::Location under = CentreLocation();
+  StoreX(under.x);
+  StoreY(under.y);
+}
+
+void TZRPlayUnit::TickByLibraryRules() {
   const std::unique_ptr<TZRVector> intended = GetVelocity();
   TZRVector allowed(intended->Count());
   for (std::int32_t k = 0; k < intended->Count(); ++k) {
@@ -35,9 +47,22 @@ void TZRPlayUnit::Tick() {
   TZRUnit::Tick();
   SetVelocityX(intended->GetValue(0));
   SetVelocityY(intended->GetValue(1));
-  const play::Location under = CentreLocation();
-  StoreX(under.x);
-  StoreY(under.y);
+}
+
+// The unit's own tick moves it by what the walls leave of its velocity; the
+// answer is then taken as it stands, since adding a difference to a position
+// off the movement's grid could round.
+void TZRPlayUnit::TickSoundly() {
+  const double intended_x = VelocityX();
+  const double intended_y = VelocityY();
+  const play::Movement moved = play::MoveUnit(*this, intended_x, intended_y);
+  SetVelocityX(moved.x - PositionX());
+  SetVelocityY(moved.y - PositionY());
+  TZRUnit::Tick();
+  SetPositionX(moved.x);
+  SetPositionY(moved.y);
+  SetVelocityX(intended_x);
+  SetVelocityY(intended_y);
 }
 
 void TZRPlayUnit::Draw(platform::Image& image, std::int32_t location_size,

@@ -17,6 +17,7 @@ int RunReach(const std::vector<std::string>& arguments);
 int RunDiff(const std::vector<std::string>& arguments);
 int RunMerge(const std::vector<std::string>& arguments);
 int RunGitSetup(const std::vector<std::string>& arguments);
+int RunWalk(const std::vector<std::string>& arguments);
 
 // Prints "zrmtool: FILE: message" on standard error, both made printable.
 void ReportFailure(const std::string& file, const std::string& message);

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "platform/printable_text.h"
 #include "play/reach.h"
 #include "tools/commands.h"
+#include "tools/location_argument.h"
 #include "tools/map_input.h"
 
 namespace {
@@ -24,30 +24,11 @@ const char kReachUsage[] =
     "reachable, or without --to when the start lies within the limits, and\n"
     "with 1 when not.\n";
 
-// "X,Y" as two int32 numbers.
-std::optional<play::Location> ParseLocation(const std::string& text) {
-  const char* end = text.data() + text.size();
-  play::Location at;
-  const auto [after_x, x_error] = std::from_chars(text.data(), end, at.x);
-  if (x_error != std::errc() || after_x == end || *after_x != ',') return std::nullopt;
-  const auto [after_y, y_error] = std::from_chars(after_x + 1, end, at.y);
-  if (y_error != std::errc() || after_y != end) return std::nullopt;
-  return at;
-}
-
 std::optional<play::DoorPolicy> ParsePolicy(const std::string& text) {
   if (text == "as-saved") return play::DoorPolicy::AsSaved;
   if (text == "open") return play::DoorPolicy::Open;
   if (text == "closed") return play::DoorPolicy::Closed;
   return std::nullopt;
-}
-
-std::string Text(play::Location at) {
-  return std::to_string(at.x) + "," + std::to_string(at.y);
-}
-
-std::string LimitsText(const TZRMap& map) {
-  return "0.." + std::to_string(map.MaxX()) + ", 0.." + std::to_string(map.MaxY());
 }
 
 struct ReachArguments {
@@ -103,14 +84,14 @@ int RunReach(const std::vector<std::string>& arguments) {
   try {
     const auto map = ReadMapInput(file);
     if (!play::WithinLimits(*map, from)) {
-      ReportFailure(
-          file, "the start " + Text(from) + " lies outside the map's limits " + LimitsText(*map));
+      ReportFailure(file, "the start " + LocationText(from) + " lies outside the map's limits " +
+                              LimitsText(*map));
       return 1;
     }
     const play::Reach reach(*map, from, doors);
     std::cout << "reachable locations: " << reach.Count() << "\n";
     if (!to) return 0;
-    std::cout << "target " << Text(*to) << ": ";
+    std::cout << "target " << LocationText(*to) << ": ";
     if (!play::WithinLimits(*map, *to)) {
       std::cout << "outside the map's limits " << LimitsText(*map) << "\n";
       return 1;

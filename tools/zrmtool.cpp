@@ -24,6 +24,8 @@ const char kUsage[] =
     "  merge BASE OURS THEIRS -o OUT [--theirs-on-conflict]\n"
     "                                     a three-way merge of maps by location\n"
     "  git-setup [--print]                let git diff and merge map files\n"
+    "  walk FILE --from X,Y --keys STEPS [--to X,Y]\n"
+    "                                     play the level by a script, say where the unit ends\n"
     "A file name may be - for standard input or output. Every command takes --help;\n"
     "zrmtool --version prints the version.\n";
 
@@ -52,6 +54,7 @@ int Run(const std::vector<std::string>& arguments) {
   if (command == "diff") return RunDiff(rest);
   if (command == "merge") return RunMerge(rest);
   if (command == "git-setup") return RunGitSetup(rest);
+  if (command == "walk") return RunWalk(rest);
   std::cerr << "zrmtool: unknown command \"" << platform::PrintableText(command) << "\"\n"
             << kUsage;
   return 2;

@@ -14,32 +14,29 @@
 #include "map/map_file.h"
 #include "map/unit.h"
 #include "model/game_platform.h"
+#include "play/movement.h"
 #include "walls/registration.h"
 
 namespace {
 
-// The game's own unit. Each tick it asks the walls around it which
-// components of its velocity they block (a wall answers 0.0 for a component
-// one of its closed sides stops), moves by what is left, and keeps the
-// velocity it wants for the next tick.
+// The game's own unit. Each tick it asks the sound movement how far the
+// walls let it go by its velocity: up to the first closed side on the way,
+// from either direction, then along that side. The unit's own tick moves it
+// by that much, and it keeps the velocity it wants for the next tick.
 class Walker : public TZRUnit {
  public:
   bool Blocked() const { return blocked_; }
 
   void Tick() override {
-    const std::unique_ptr<TZRVector> wanted = GetVelocity();
-    TZRVector allowed(2);
-    allowed.SetValue(0, wanted->GetValue(0));
-    allowed.SetValue(1, wanted->GetValue(1));
-    // The objects on the locations the walker touches; units do not block.
-    MultiplyByBlocking(*wanted, allowed);
-    blocked_ =
-        allowed.GetValue(0) != wanted->GetValue(0) || allowed.GetValue(1) != wanted->GetValue(1);
-    SetVelocityX(allowed.GetValue(0));
-    SetVelocityY(allowed.GetValue(1));
+    const double wanted_x = VelocityX();
+    const double wanted_y = VelocityY();
+    const play::Movement moved = play::MoveUnit(*this, wanted_x, wanted_y);
+    blocked_ = moved.stopped_x || moved.stopped_y;
+    SetVelocityX(moved.x - PositionX());
+    SetVelocityY(moved.y - PositionY());
     TZRUnit::Tick();  // Moves the position; the location follows it.
-    SetVelocityX(wanted->GetValue(0));
-    SetVelocityY(wanted->GetValue(1));
+    SetVelocityX(wanted_x);
+    SetVelocityY(wanted_y);
   }
 
  private:

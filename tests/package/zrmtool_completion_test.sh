@@ -30,7 +30,7 @@ check() {
   fi
 }
 
-check "zrmtool " "--help --version build diff dump git-setup info merge render validate"
+check "zrmtool " "--help --version build diff dump git-setup info merge render validate walk"
 check "zrmtool re" "render"
 check "zrmtool --v" "--version"
 check "zrmtool info " "level.zrm maps"
@@ -58,4 +58,11 @@ check "zrmtool merge -o out.zrm level.zrm " "level.zrm maps"
 check "zrmtool merge --" "--help --theirs-on-conflict"
 check "zrmtool git-setup " ""
 check "zrmtool git-setup --" "--help --print"
+check "zrmtool walk " "level.zrm maps"
+check "zrmtool walk --from 1,1 " "level.zrm maps"
+check "zrmtool walk level.zrm --" "--fps --from --help --keys --rules --size --speed --to"
+check "zrmtool walk level.zrm --rules " "library sound"
+check "zrmtool walk level.zrm --rules s" "sound"
+check "zrmtool walk level.zrm --keys " ""
+check "zrmtool walk level.zrm --from 1,1 --keys U:1 " ""
 [[ $failures -eq 0 ]]

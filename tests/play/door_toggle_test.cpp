@@ -10,6 +10,7 @@
 namespace {
 
 using play::Location;
+using play::ToggledDoor;
 using walls_testing::MakeWall;
 
 constexpr Location kHere{5, 5};
@@ -41,9 +42,9 @@ TEST(ToggleDoorsAround, TheSidesOfTheLocationAndTheFacingSidesOfItsNeighbours) {
     walls_testing::EditorMap editor;
     auto& wall =
         static_cast<TZRWall&>(editor.map.Add(MakeWall(c.at.x, c.at.y, c.sides, {{c.sides, 1}})));
-    EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere), c.toggled ? 1 : 0) << c.what;
+    EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere).size(), c.toggled ? 1u : 0u) << c.what;
     EXPECT_EQ(DoorClosed(wall, 0), !c.toggled) << c.what;
-    EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere), c.toggled ? 1 : 0) << c.what;
+    EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere).size(), c.toggled ? 1u : 0u) << c.what;
     EXPECT_TRUE(DoorClosed(wall, 0)) << c.what;
   }
 }
@@ -54,23 +55,29 @@ TEST(ToggleDoorsAround, SkipsADoorInASideItsWallDoesNotHave) {
   walls_testing::EditorMap editor;
   auto& wall = static_cast<TZRWall&>(
       editor.map.Add(MakeWall(5, 5, {sideRight}, {{{sideLeft}, 1}, {{sideRight}, 0}})));
-  EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere), 1);
+  EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere),
+            (std::vector<ToggledDoor>{{{5, 5}, {sideRight}, true}}));
   EXPECT_TRUE(DoorClosed(wall, 0));
   EXPECT_TRUE(DoorClosed(wall, 1)) << "the only door that counts was open: it closes";
 }
 
 // One press opens every door around when any is closed, so a designer never
-// closes one door while opening another.
+// closes one door while opening another. The doors come back in the order
+// they were found, each with the sides of its wall it lies in.
 TEST(ToggleDoorsAround, OpensAllWhenOneIsClosedAndClosesAllWhenAllAreOpen) {
   walls_testing::EditorMap editor;
   auto& own = static_cast<TZRWall&>(
       editor.map.Add(MakeWall(5, 5, {sideLeft, sideTop}, {{{sideLeft}, 0}, {{sideTop}, 1}})));
   auto& right =
       static_cast<TZRWall&>(editor.map.Add(MakeWall(6, 5, {sideLeft}, {{{sideLeft}, 0}})));
-  EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere), 1);
+  EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere),
+            (std::vector<ToggledDoor>{{{5, 5}, {sideTop}, false}}));
   EXPECT_EQ((std::vector<bool>{DoorClosed(own, 0), DoorClosed(own, 1), DoorClosed(right, 0)}),
             (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(play::ToggleDoorsAround(editor.map, kHere), 3);
+  EXPECT_EQ(
+      play::ToggleDoorsAround(editor.map, kHere),
+      (std::vector<ToggledDoor>{
+          {{5, 5}, {sideLeft}, true}, {{5, 5}, {sideTop}, true}, {{6, 5}, {sideLeft}, true}}));
   EXPECT_EQ((std::vector<bool>{DoorClosed(own, 0), DoorClosed(own, 1), DoorClosed(right, 0)}),
             (std::vector<bool>{true, true, true}));
 }

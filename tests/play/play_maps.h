@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "map/map.h"
+#include "play/door_toggle.h"
 #include "play/location.h"
 #include "tests/walls/walls_fixture.h"
 
@@ -13,6 +14,11 @@ namespace play {
 // Locations in test messages as "(x, y)".
 inline void PrintTo(const Location& at, std::ostream* out) {
   *out << "(" << at.x << ", " << at.y << ")";
+}
+
+inline void PrintTo(const ToggledDoor& door, std::ostream* out) {
+  PrintTo(door.wall, out);
+  *out << " sides " << int{door.sides.Byte()} << (door.closed ? " closed" : " open");
 }
 
 }  // namespace play
