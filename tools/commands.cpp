@@ -6,10 +6,12 @@
 #include <iostream>
 #include <map>
 #include <string_view>
+#include <variant>
 
 #include "map/map_usability.h"
 #include "platform/memory_stream.h"
 #include "platform/printable_text.h"
+#include "tools/command_line.h"
 #include "tools/json_text.h"
 #include "tools/map_input.h"
 #include "tools/map_json.h"
@@ -51,6 +53,14 @@ void PrintInfo(const std::string& name, const TZRMap& map) {
   }
 }
 
+// The files of a command that takes no options, or the usage error's message.
+std::variant<std::vector<std::string>, std::string> FilesOnly(
+    const std::vector<std::string>& arguments) {
+  auto line = ParseCommandLine(arguments, {});
+  if (auto* message = std::get_if<std::string>(&line)) return std::move(*message);
+  return std::move(std::get<CommandLine>(line).files);
+}
+
 }  // namespace
 
 void ReportFailure(const std::string& file, const std::string& message) {
@@ -86,9 +96,13 @@ bool WantsHelp(const std::vector<std::string>& arguments) {
 
 int RunInfo(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kInfoUsage, 0;
-  if (arguments.empty()) return UsageError("info needs at least one file", kInfoUsage);
+  const auto files = FilesOnly(arguments);
+  if (const auto* message = std::get_if<std::string>(&files))
+    return UsageError(*message, kInfoUsage);
+  const auto& names = std::get<std::vector<std::string>>(files);
+  if (names.empty()) return UsageError("info needs at least one file", kInfoUsage);
   int status = 0;
-  for (const std::string& name : arguments) {
+  for (const std::string& name : names) {
     try {
       PrintInfo(name, *ReadMapInput(name));
     } catch (const std::exception& e) {
@@ -101,15 +115,19 @@ int RunInfo(const std::vector<std::string>& arguments) {
 
 int RunDump(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
-  if (arguments.size() != 1) return UsageError("dump takes one file", kDumpUsage);
+  const auto files = FilesOnly(arguments);
+  if (const auto* message = std::get_if<std::string>(&files))
+    return UsageError(*message, kDumpUsage);
+  const auto& names = std::get<std::vector<std::string>>(files);
+  if (names.size() != 1) return UsageError("dump takes one file", kDumpUsage);
   try {
-    const auto map = ReadMapInput(arguments[0]);
+    const auto map = ReadMapInput(names[0]);
     // A record below version 2 holds no axes: the ones the map made for
     // itself while reading are not the file's, and building must not add them.
     if (map->Version() < 2) map->SetAxesSystem(nullptr);
     std::cout << MapToJson(*map);
   } catch (const std::exception& e) {
-    ReportFailure(arguments[0], e.what());
+    ReportFailure(names[0], e.what());
     return 1;
   }
   return 0;
@@ -117,13 +135,21 @@ int RunDump(const std::vector<std::string>& arguments) {
 
 int RunBuild(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kBuildUsage, 0;
-  if (arguments.size() != 2) return UsageError("build takes an input and an output", kBuildUsage);
-  const std::string& in = arguments[0];
-  const std::string& out = arguments[1];
+  const auto files = FilesOnly(arguments);
+  if (const auto* message = std::get_if<std::string>(&files)) {
+    return UsageError(*message, kBuildUsage);
+  }
+  const auto& names = std::get<std::vector<std::string>>(files);
+  if (names.size() != 2) return UsageError("build takes an input and an output", kBuildUsage);
+  const std::string& in = names[0];
+  const std::string& out = names[1];
+  if (SameFile(in, out)) {
+    ReportFailure(out, "the output is the input JSON file; the map would replace its description");
+    return 1;
+  }
   std::unique_ptr<TZRMap> map;
   try {
-    const std::vector<std::uint8_t> text = ReadInput(in);
-    map = MapFromJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    map = MapFromJson(*OpenInput(in));
   } catch (const std::exception& e) {
     ReportFailure(in, e.what());
     return 1;
@@ -141,9 +167,14 @@ int RunBuild(const std::vector<std::string>& arguments) {
 
 int RunValidate(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kValidateUsage, 0;
-  if (arguments.empty()) return UsageError("validate needs at least one file", kValidateUsage);
+  const auto files = FilesOnly(arguments);
+  if (const auto* message = std::get_if<std::string>(&files)) {
+    return UsageError(*message, kValidateUsage);
+  }
+  const auto& names = std::get<std::vector<std::string>>(files);
+  if (names.empty()) return UsageError("validate needs at least one file", kValidateUsage);
   int status = 0;
-  for (const std::string& name : arguments) {
+  for (const std::string& name : names) {
     try {
       const std::optional<std::string> unusable = WhyMapIsUnusable(*ReadMapInput(name));
       std::cout << platform::PrintableText(name) << ": " << unusable.value_or("ok") << "\n";
