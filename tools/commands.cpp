@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -53,11 +54,15 @@ void PrintInfo(const std::string& name, const TZRMap& map) {
   }
 }
 
-// The files of a command that takes no options, or the usage error's message.
-std::variant<std::vector<std::string>, std::string> FilesOnly(
-    const std::vector<std::string>& arguments) {
+// The files of a command that takes no options; nothing once the usage error
+// for an option is printed.
+std::optional<std::vector<std::string>> FilesOnly(const std::vector<std::string>& arguments,
+                                                  const char* usage) {
   auto line = ParseCommandLine(arguments, {});
-  if (auto* message = std::get_if<std::string>(&line)) return std::move(*message);
+  if (const auto* message = std::get_if<std::string>(&line)) {
+    UsageError(*message, usage);
+    return std::nullopt;
+  }
   return std::move(std::get<CommandLine>(line).files);
 }
 
@@ -96,13 +101,11 @@ bool WantsHelp(const std::vector<std::string>& arguments) {
 
 int RunInfo(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kInfoUsage, 0;
-  const auto files = FilesOnly(arguments);
-  if (const auto* message = std::get_if<std::string>(&files))
-    return UsageError(*message, kInfoUsage);
-  const auto& names = std::get<std::vector<std::string>>(files);
-  if (names.empty()) return UsageError("info needs at least one file", kInfoUsage);
+  const auto names = FilesOnly(arguments, kInfoUsage);
+  if (!names) return 2;
+  if (names->empty()) return UsageError("info needs at least one file", kInfoUsage);
   int status = 0;
-  for (const std::string& name : names) {
+  for (const std::string& name : *names) {
     try {
       PrintInfo(name, *ReadMapInput(name));
     } catch (const std::exception& e) {
@@ -115,19 +118,17 @@ int RunInfo(const std::vector<std::string>& arguments) {
 
 int RunDump(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
-  const auto files = FilesOnly(arguments);
-  if (const auto* message = std::get_if<std::string>(&files))
-    return UsageError(*message, kDumpUsage);
-  const auto& names = std::get<std::vector<std::string>>(files);
-  if (names.size() != 1) return UsageError("dump takes one file", kDumpUsage);
+  const auto names = FilesOnly(arguments, kDumpUsage);
+  if (!names) return 2;
+  if (names->size() != 1) return UsageError("dump takes one file", kDumpUsage);
   try {
-    const auto map = ReadMapInput(names[0]);
+    const auto map = ReadMapInput((*names)[0]);
     // A record below version 2 holds no axes: the ones the map made for
     // itself while reading are not the file's, and building must not add them.
     if (map->Version() < 2) map->SetAxesSystem(nullptr);
     std::cout << MapToJson(*map);
   } catch (const std::exception& e) {
-    ReportFailure(names[0], e.what());
+    ReportFailure((*names)[0], e.what());
     return 1;
   }
   return 0;
@@ -135,14 +136,11 @@ int RunDump(const std::vector<std::string>& arguments) {
 
 int RunBuild(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kBuildUsage, 0;
-  const auto files = FilesOnly(arguments);
-  if (const auto* message = std::get_if<std::string>(&files)) {
-    return UsageError(*message, kBuildUsage);
-  }
-  const auto& names = std::get<std::vector<std::string>>(files);
-  if (names.size() != 2) return UsageError("build takes an input and an output", kBuildUsage);
-  const std::string& in = names[0];
-  const std::string& out = names[1];
+  const auto names = FilesOnly(arguments, kBuildUsage);
+  if (!names) return 2;
+  if (names->size() != 2) return UsageError("build takes an input and an output", kBuildUsage);
+  const std::string& in = (*names)[0];
+  const std::string& out = (*names)[1];
   if (SameFile(in, out)) {
     ReportFailure(out, "the output is the input JSON file; the map would replace its description");
     return 1;
@@ -167,14 +165,11 @@ int RunBuild(const std::vector<std::string>& arguments) {
 
 int RunValidate(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kValidateUsage, 0;
-  const auto files = FilesOnly(arguments);
-  if (const auto* message = std::get_if<std::string>(&files)) {
-    return UsageError(*message, kValidateUsage);
-  }
-  const auto& names = std::get<std::vector<std::string>>(files);
-  if (names.empty()) return UsageError("validate needs at least one file", kValidateUsage);
+  const auto names = FilesOnly(arguments, kValidateUsage);
+  if (!names) return 2;
+  if (names->empty()) return UsageError("validate needs at least one file", kValidateUsage);
   int status = 0;
-  for (const std::string& name : names) {
+  for (const std::string& name : *names) {
     try {
       const std::optional<std::string> unusable = WhyMapIsUnusable(*ReadMapInput(name));
       std::cout << platform::PrintableText(name) << ": " << unusable.value_or("ok") << "\n";
