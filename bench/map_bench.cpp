@@ -3,7 +3,11 @@
 // JSON must take time in proportion to the walls.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <span>
+
 #include "map/map_file.h"
+#include "platform/byte_span_stream.h"
 #include "platform/memory_stream.h"
 #include "qtimage/qimage_canvas.h"
 #include "tools/map_json.h"
@@ -64,7 +68,12 @@ void BM_DumpMillionWalls(benchmark::State& state) {
 
 void BM_BuildFromJson(benchmark::State& state) {
   const std::string text = MapToJson(*WallMap(static_cast<int>(state.range(0))));
-  for (auto _ : state) benchmark::DoNotOptimize(MapFromJson(text)->Count());
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                            text.size());
+  for (auto _ : state) {
+    platform::ByteSpanStream stream(bytes);
+    benchmark::DoNotOptimize(MapFromJson(stream)->Count());
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(state.range(0));
 }

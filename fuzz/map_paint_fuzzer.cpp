@@ -1,7 +1,8 @@
-// A whole map file painted on the QImage canvas: no record may make painting
-// slow, overflow or touch memory beside the image.
+// A whole map file painted on the QImage canvas and laid over the view's grid:
+// no record may make painting slow, overflow or touch memory beside the image.
 #include "fuzz/fuzz_input.h"
 #include "map/map_file.h"
+#include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const platform::Error&) {
     }
     map->SetImage(nullptr);
+    qtimage::OverLayer(image.Picture(), qtimage::GridLayer(image.Picture().size(), *map));
   });
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/model_error.h"
+#include "platform/error.h"
 #include "platform/stream_atoms.h"
 
 ZR_DEFINE_CLASS(TZRMap, &TZRContainer::Class(), platform::MakeInstance<TZRMap>, "Карта")
@@ -212,7 +213,7 @@ void TZRMap::Redraw() {
 void TZRMap::DrawOver(const TZRLocationObject& object) {
   if (image_ == nullptr || axes_ == nullptr) return;
   if (repaint_waiting_) Paint();
-  object.Draw(*image_, location_size_, *axes_);
+  DrawObject(object);
 }
 
 void TZRMap::ObjectMoved(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y) {
@@ -243,15 +244,25 @@ void TZRMap::Paint() {
                             return a.slot == b.slot;
                           }),
               drawn.end());
-  for (const LocationIndex::Entry& entry : drawn) {
-    entry.object->Draw(*image_, location_size_, *axes_);
-  }
+  for (const LocationIndex::Entry& entry : drawn) DrawObject(*entry.object);
 }
 
 void TZRMap::DrawEvery() {
   Children().ForEachChild([this](const TZRNoun& child, std::int32_t) {
-    static_cast<const TZRLocationObject&>(child).Draw(*image_, location_size_, *axes_);
+    DrawObject(static_cast<const TZRLocationObject&>(child));
   });
+}
+
+void TZRMap::DrawObject(const TZRLocationObject& object) {
+  if (!skips_undrawable_) {
+    object.Draw(*image_, location_size_, *axes_);
+    return;
+  }
+  try {
+    object.Draw(*image_, location_size_, *axes_);
+  } catch (const platform::AbstractError&) {
+    // The view marks it.
+  }
 }
 
 std::optional<LocationIndex::Rect> TZRMap::ShownLocations() const {

@@ -66,6 +66,13 @@ class TZRMap : public TZRContainer {
   // reading.
   void AdoptAxesSystem(std::unique_ptr<TZRAxesSystem> axes);
   void SetImage(platform::Image* image);
+  // While set, a repaint leaves out each object whose drawing is abstract
+  // (it fails with platform::AbstractError, as a plain TZRUnit's does) and
+  // goes on with the next, so that a view can show the rest and mark those
+  // itself (see UndrawableObjects). Unset, as games expect, the error ends the
+  // repaint.
+  void SetSkipsUndrawable(bool skips) { skips_undrawable_ = skips; }
+  bool SkipsUndrawable() const { return skips_undrawable_; }
 
   // Takes the object, numbers it and repaints.
   TZRLocationObject& Add(std::unique_ptr<TZRLocationObject> object);
@@ -115,6 +122,7 @@ class TZRMap : public TZRContainer {
   const LocationIndex& Index() const;
   void Paint();
   void DrawEvery();
+  void DrawObject(const TZRLocationObject& object);
   // The locations whose objects may show on the image, when skipping the
   // others is sure not to change the picture or hide an error.
   std::optional<LocationIndex::Rect> ShownLocations() const;
@@ -128,4 +136,5 @@ class TZRMap : public TZRContainer {
   mutable std::unique_ptr<LocationIndex> index_;
   int repaint_scopes_ = 0;
   bool repaint_waiting_ = false;
+  bool skips_undrawable_ = false;
 };

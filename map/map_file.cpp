@@ -9,9 +9,10 @@
 
 namespace {
 
+// A size not known yet is left out: the input was not read to its end.
 std::string Where(std::int64_t offset, std::int64_t size) {
-  return " (reading stopped at byte " + std::to_string(offset) + " of " + std::to_string(size) +
-         ")";
+  return " (reading stopped at byte " + std::to_string(offset) +
+         (size >= 0 ? " of " + std::to_string(size) : "") + ")";
 }
 
 }  // namespace

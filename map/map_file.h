@@ -11,8 +11,9 @@
 #include "platform/stream.h"
 
 // Reading a map file failed: the model's own message, then the byte at which
-// reading stopped. A record the file cuts short where the model read on
-// regardless says so after the message.
+// reading stopped and the file's size, -1 when the stream did not know it yet.
+// A record the file cuts short where the model read on regardless says so
+// after the message.
 class MapFileError : public platform::Error {
  public:
   MapFileError(const std::string& model_message, std::int64_t offset, std::int64_t size,

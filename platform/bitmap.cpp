@@ -29,7 +29,7 @@ std::uint16_t Little16(const std::uint8_t* p) {
 }  // namespace
 
 void Bitmap::LoadFromStream(Stream& stream) {
-  if (stream.Remaining() == 0) {
+  if (!stream.Holds(1)) {
     *this = Bitmap();
     return;
   }
@@ -39,7 +39,7 @@ void Bitmap::LoadFromStream(Stream& stream) {
   stream.ReadBuffer(file_header + 2, kFileHeaderSize - 2);
   const std::uint32_t size = Little32(file_header + 2);
   if (size < kFileHeaderSize + kCoreHeaderSize) throw InvalidBitmap();
-  if (size - kFileHeaderSize > static_cast<std::uint64_t>(stream.Remaining())) {
+  if (!stream.Holds(static_cast<std::int64_t>(size - kFileHeaderSize))) {
     throw StreamReadError();
   }
   std::vector<std::uint8_t> bytes(size);

@@ -19,8 +19,11 @@ class Stream {
   Stream& operator=(const Stream&) = delete;
   virtual ~Stream() = default;
 
+  // The size in bytes; -1 while it is not known, as for a pipe not read to
+  // its end.
   virtual std::int64_t Size() const = 0;
   virtual std::int64_t Position() const = 0;
+  // The bytes from the position to the end; 0 while the size is not known.
   std::int64_t Remaining() const;
 
   std::size_t Read(void* buffer, std::size_t count) {
@@ -46,8 +49,8 @@ class Stream {
   }
   // Whether `count` more bytes are there to read, asked of the read window
   // first.
-  bool Holds(std::int64_t count) const {
-    return count <= window_end_ - window_next_ || count <= Remaining();
+  bool Holds(std::int64_t count) {
+    return count <= window_end_ - window_next_ || HoldsBeyondWindow(count);
   }
 
   bool ReadPastEnd() const { return read_past_end_; }
@@ -71,6 +74,9 @@ class Stream {
   // window first, then from wherever the stream gets its bytes.
   virtual std::size_t DoRead(void* buffer, std::size_t count) = 0;
   virtual std::size_t DoWrite(const void* buffer, std::size_t count) = 0;
+  // Holds() for more than the read window has: what Remaining() says, unless
+  // the stream can only tell by reading ahead.
+  virtual bool HoldsBeyondWindow(std::int64_t count) { return count <= Remaining(); }
 
   // The bytes from `next` up to `end` are the next ones to read.
   void SetReadWindow(const std::uint8_t* next, const std::uint8_t* end) {

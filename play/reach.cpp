@@ -1,6 +1,7 @@
 #include "play/reach.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 
 #include "walls/wall.h"
@@ -28,13 +29,18 @@ constexpr TZRSide EntrySide(std::uint8_t byte) {
   return static_cast<TZRSide>(((byte & kEntryMask) >> kEntryShift) - 1);
 }
 
+// The grid within the map's limits, for the shape of the walk's tiles.
+LocationBytes BytesFor(const TZRMap& map) {
+  return LocationBytes(std::int64_t{map.MaxX()} + 1, std::int64_t{map.MaxY()} + 1);
+}
+
 }  // namespace
 
 ReachLimitError::ReachLimitError(std::size_t limit)
     : Error("more than " + std::to_string(limit) + " locations are reachable"), limit_(limit) {}
 
 Reach::Reach(const TZRMap& map, Location start, DoorPolicy policy, std::size_t most)
-    : start_(start) {
+    : start_(start), bytes_(BytesFor(map)) {
   if (!WithinLimits(map, start)) return;
   MarkWalls(map, policy);
   Walk(map, most);
@@ -42,6 +48,24 @@ Reach::Reach(const TZRMap& map, Location start, DoorPolicy policy, std::size_t m
 
 bool Reach::Contains(Location at) const {
   return (bytes_.Get(at) & kEntryMask) != 0;
+}
+
+// The walk again, over the ways in it kept: a location is taken from the
+// neighbour its way in leads to, at the point where the walk took it.
+std::vector<Location> Reach::Locations() const {
+  std::vector<Location> reached;
+  if (count_ == 0) return reached;
+  reached.reserve(count_);
+  reached.push_back(start_);
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const Location here = reached[next];
+    for (TZRSide side : kAllSides) {
+      const Location there = Neighbour(here, side);
+      const std::uint8_t byte = bytes_.Get(there);
+      if ((byte & kEntryMask) == EntryThrough(FacingSide(side))) reached.push_back(there);
+    }
+  }
+  return reached;
 }
 
 std::optional<std::vector<Location>> Reach::PathTo(Location target) const {
@@ -69,12 +93,14 @@ void Reach::MarkWalls(const TZRMap& map, DoorPolicy policy) {
 }
 
 // Breadth first, so every location is first reached along a shortest path.
+// Only the front is queued; a location's byte keeps the rest.
 void Reach::Walk(const TZRMap& map, std::size_t most) {
   if (most == 0) throw ReachLimitError(most);
   bytes_.At(start_) |= kStartEntry;
-  reached_.push_back(start_);
-  for (std::size_t next = 0; next < reached_.size(); ++next) {
-    const Location here = reached_[next];
+  count_ = 1;
+  std::deque<Location> front{start_};
+  for (; !front.empty(); front.pop_front()) {
+    const Location here = front.front();
     const std::uint8_t closed_here = bytes_.Get(here);
     for (TZRSide side : kAllSides) {
       if ((closed_here & SideBit(side)) != 0) continue;
@@ -83,9 +109,10 @@ void Reach::Walk(const TZRMap& map, std::size_t most) {
       std::uint8_t& byte = bytes_.At(there);
       const TZRSide entry = FacingSide(side);
       if ((byte & kEntryMask) != 0 || (byte & SideBit(entry)) != 0) continue;
-      if (reached_.size() == most) throw ReachLimitError(most);
+      if (count_ == most) throw ReachLimitError(most);
       byte |= EntryThrough(entry);
-      reached_.push_back(there);
+      ++count_;
+      front.push_back(there);
     }
   }
 }

@@ -30,7 +30,8 @@ class ReachLimitError : public platform::Error {
 // limits reaches nothing.
 //
 // The map is read once, while the reach is made, in time and memory in
-// proportion to its objects and the locations reached.
+// proportion to its objects and the locations reached: about a byte for each
+// location reached, and the walk's front.
 class Reach {
  public:
   // A walk takes on this many locations unless told otherwise.
@@ -39,10 +40,11 @@ class Reach {
   // ReachLimitError when more than `most` locations are reachable.
   Reach(const TZRMap& map, Location start, DoorPolicy policy, std::size_t most = kMostLocations);
 
-  std::size_t Count() const { return reached_.size(); }
+  std::size_t Count() const { return count_; }
   bool Contains(Location at) const;
   // In the order the walk reached them: nearest first, the start before all.
-  const std::vector<Location>& Locations() const { return reached_; }
+  // Made anew from what the walk kept at each call.
+  std::vector<Location> Locations() const;
   // A shortest path from the start to the target, both included, so its
   // length in steps is one less than its size; nothing when the target is
   // not reachable.
@@ -56,7 +58,7 @@ class Reach {
   // Per location: bit n when a wall there stops a unit at the side with
   // ordinal n; above them, how the walk came in (see reach.cpp).
   LocationBytes bytes_;
-  std::vector<Location> reached_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace play

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/error.h"
+#include "platform/numbers.h"
 
 namespace qtimage {
 namespace {
@@ -12,25 +13,42 @@ namespace {
 const QColor kGridColour(214, 220, 228);
 const QColor kOutsideColour(236, 236, 236);
 
-// The borders from `first` to `last` (location numbers) that fall on the
-// picture between pixels `from` and `to` of the axis, given the map position
-// of those pixels.
+// Past this a step would not fit the borders' numbers.
+constexpr std::int64_t kLargestStep = std::int64_t{1} << 40;
+
+// Every `step`-th of the borders from `first` to `last` (location numbers)
+// that fall on the picture between pixels `from` and `to` of the axis, given
+// the map position of those pixels.
 struct BorderRange {
   std::int64_t first;
   std::int64_t last;
+  std::int64_t step;
 };
 
-BorderRange Visible(double map_from, double map_to, std::int32_t location_size,
-                    std::int64_t limit) {
+BorderRange Visible(double map_from, double map_to, std::int32_t location_size, std::int64_t limit,
+                    double scale) {
+  const std::int64_t step =
+      GridStep(std::abs(platform::Divide(static_cast<double>(location_size), scale)));
   const double low = std::min(map_from, map_to) / location_size;
   const double high = std::max(map_from, map_to) / location_size;
   const double first = std::max(0.0, std::floor(low) - 1);
   const double last = std::min(static_cast<double>(limit), std::ceil(high) + 1);
-  if (!(first <= last)) return {1, 0};
-  return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
+  if (step == 0 || !(first <= last)) return {1, 0, 1};
+  const auto from = static_cast<std::int64_t>(first);
+  return {(from + step - 1) / step * step, static_cast<std::int64_t>(last), step};
 }
 
 }  // namespace
+
+std::int64_t GridStep(double pixels) {
+  if (!(pixels > 0)) return 0;
+  std::int64_t step = 1;
+  while (step * pixels < kLeastGridGap) {
+    if (step == kLargestStep) return 0;
+    step *= 2;
+  }
+  return step;
+}
 
 QImage GridLayer(QSize size, const TZRMap& map) {
   QImage layer(size, QImage::Format_RGB32);
@@ -53,15 +71,15 @@ QImage GridLayer(QSize size, const TZRMap& map) {
     painter.fillRect(layer.rect(), kOutsideColour);
     if (!inside.isEmpty()) painter.fillRect(inside, Qt::white);
     painter.setPen(QPen(kGridColour, 1));
-    const BorderRange across =
-        Visible(axes->ScreenToMapX(0), axes->ScreenToMapX(size.width()), location_size, columns);
-    for (std::int64_t c = across.first; c <= across.last; ++c) {
+    const BorderRange across = Visible(axes->ScreenToMapX(0), axes->ScreenToMapX(size.width()),
+                                       location_size, columns, axes->ScaleX());
+    for (std::int64_t c = across.first; c <= across.last; c += across.step) {
       const int x = axes->MapToScreenX(static_cast<double>(c) * width);
       painter.drawLine(x, std::min(top, bottom), x, std::max(top, bottom));
     }
-    const BorderRange up =
-        Visible(axes->ScreenToMapY(0), axes->ScreenToMapY(size.height()), location_size, rows);
-    for (std::int64_t r = up.first; r <= up.last; ++r) {
+    const BorderRange up = Visible(axes->ScreenToMapY(0), axes->ScreenToMapY(size.height()),
+                                   location_size, rows, axes->ScaleY());
+    for (std::int64_t r = up.first; r <= up.last; r += up.step) {
       const int y = axes->MapToScreenY(static_cast<double>(r) * width);
       painter.drawLine(std::min(left, right), y, std::max(left, right), y);
     }

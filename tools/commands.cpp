@@ -5,11 +5,14 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "map/map_usability.h"
 #include "platform/memory_stream.h"
 #include "platform/printable_text.h"
+#include "tools/command_line.h"
 #include "tools/json_text.h"
 #include "tools/map_input.h"
 #include "tools/map_json.h"
@@ -54,6 +57,18 @@ void PrintInfo(const std::string& name, const TZRMap& map) {
   }
 }
 
+// The files of a command that takes no options; nothing once the usage error
+// for an option is printed.
+std::optional<std::vector<std::string>> FilesOnly(const std::vector<std::string>& arguments,
+                                                  const char* usage) {
+  auto line = ParseCommandLine(arguments, {});
+  if (const auto* message = std::get_if<std::string>(&line)) {
+    UsageError(*message, usage);
+    return std::nullopt;
+  }
+  return std::move(std::get<CommandLine>(line).files);
+}
+
 }  // namespace
 
 void ReportFailure(const std::string& file, const std::string& message) {
@@ -89,9 +104,11 @@ bool WantsHelp(const std::vector<std::string>& arguments) {
 
 int RunInfo(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kInfoUsage, 0;
-  if (arguments.empty()) return UsageError("info needs at least one file", kInfoUsage);
+  const auto names = FilesOnly(arguments, kInfoUsage);
+  if (!names) return 2;
+  if (names->empty()) return UsageError("info needs at least one file", kInfoUsage);
   int status = 0;
-  for (const std::string& name : arguments) {
+  for (const std::string& name : *names) {
     try {
       PrintInfo(name, *ReadMapInput(name));
     } catch (const std::exception& e) {
@@ -104,22 +121,19 @@ int RunInfo(const std::vector<std::string>& arguments) {
 
 int RunDump(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kDumpUsage, 0;
-  std::vector<std::string> files;
-  bool text = false;
-  for (const std::string& argument : arguments) {
-    if (argument == "--text") {
-      text = true;
-    } else {
-      files.push_back(argument);
-    }
+  auto line = ParseCommandLine(arguments, {{"--text", false}});
+  if (const auto* message = std::get_if<std::string>(&line)) {
+    return UsageError(*message, kDumpUsage);
   }
-  if (files.size() != 1) return UsageError("dump takes one file", kDumpUsage);
+  const CommandLine& command = std::get<CommandLine>(line);
+  if (command.files.size() != 1) return UsageError("dump takes one file", kDumpUsage);
+  const std::string& file = command.files[0];
   try {
     // Building must not add axes that the record did not hold.
-    const auto map = ReadRecordedMap(files[0]);
-    std::cout << (text ? MapToText(*map) : MapToJson(*map));
+    const auto map = ReadRecordedMap(file);
+    std::cout << (command.Has("--text") ? MapToText(*map) : MapToJson(*map));
   } catch (const std::exception& e) {
-    ReportFailure(files[0], e.what());
+    ReportFailure(file, e.what());
     return 1;
   }
   return 0;
@@ -127,13 +141,18 @@ int RunDump(const std::vector<std::string>& arguments) {
 
 int RunBuild(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kBuildUsage, 0;
-  if (arguments.size() != 2) return UsageError("build takes an input and an output", kBuildUsage);
-  const std::string& in = arguments[0];
-  const std::string& out = arguments[1];
+  const auto names = FilesOnly(arguments, kBuildUsage);
+  if (!names) return 2;
+  if (names->size() != 2) return UsageError("build takes an input and an output", kBuildUsage);
+  const std::string& in = (*names)[0];
+  const std::string& out = (*names)[1];
+  if (SameFile(in, out)) {
+    ReportFailure(out, "the output is the input JSON file; the map would replace its description");
+    return 1;
+  }
   std::unique_ptr<TZRMap> map;
   try {
-    const std::vector<std::uint8_t> text = ReadInput(in);
-    map = MapFromJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    map = MapFromJson(*OpenInput(in));
   } catch (const std::exception& e) {
     ReportFailure(in, e.what());
     return 1;
@@ -151,9 +170,11 @@ int RunBuild(const std::vector<std::string>& arguments) {
 
 int RunValidate(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kValidateUsage, 0;
-  if (arguments.empty()) return UsageError("validate needs at least one file", kValidateUsage);
+  const auto names = FilesOnly(arguments, kValidateUsage);
+  if (!names) return 2;
+  if (names->empty()) return UsageError("validate needs at least one file", kValidateUsage);
   int status = 0;
-  for (const std::string& name : arguments) {
+  for (const std::string& name : *names) {
     try {
       const std::optional<std::string> unusable = WhyMapIsUnusable(*ReadMapInput(name));
       std::cout << platform::PrintableText(name) << ": " << unusable.value_or("ok") << "\n";

@@ -14,34 +14,121 @@
 namespace json {
 namespace {
 
-// The text, byte by byte, for the library's parser; counts the bytes read, so
-// an error found between two events can say where it is.
-class CountingIterator {
+// The text, read from the stream as the library's parser asks for it, with
+// what a message needs to say where something is: the line and column of the
+// last bytes read, and where the last string began. JSON allows a NUL byte
+// only inside a string, where the parser names it; anywhere else the parser
+// would take it for the end of the text, so it is handed over as U+0001,
+// which the parser refuses just as well, and the message names it again.
+class Source {
+ public:
+  static constexpr char kNulStandIn = '\x01';
+
+  explicit Source(platform::Stream& stream) : stream_(stream) {}
+
+  bool AtEnd() {
+    if (!pending_ && !ended_) {
+      if (stream_.Read(&next_, 1) == 1) {
+        pending_ = true;
+      } else {
+        ended_ = true;
+      }
+    }
+    return !pending_;
+  }
+  char Next() {
+    AtEnd();
+    return next_ == '\0' && !in_string_ ? kNulStandIn : next_;
+  }
+  void Advance() {
+    if (AtEnd()) return;
+    pending_ = false;
+    last_line_ = next_line_;
+    last_line_start_ = next_line_start_;
+    if (next_ == '\n') {
+      ++next_line_;
+      next_line_start_ = read_ + 1;
+    }
+    if (in_string_) {
+      if (escaped_) {
+        escaped_ = false;
+      } else if (next_ == '\\') {
+        escaped_ = true;
+      } else if (next_ == '"') {
+        in_string_ = false;
+      }
+    } else if (next_ == '"') {
+      in_string_ = true;
+      string_start_ = read_;
+    } else if (next_ == '\0') {
+      stand_in_at_ = read_;
+    }
+    ++read_;
+  }
+
+  // How many bytes were handed over.
+  std::size_t Read() const { return read_; }
+  // Where the last string read began: its opening quote.
+  std::size_t StringStart() const { return string_start_; }
+  // Whether the byte at `index` is a NUL handed over as U+0001.
+  bool StandInAt(std::size_t index) const { return stand_in_at_ == index; }
+
+  // "JSON line L, column C" of the byte at `index`, which lies on the line of
+  // the last byte read or after it (one past the last for the end of the
+  // text); columns count bytes.
+  std::string Where(std::size_t index) const {
+    const bool next_line = index >= next_line_start_;
+    const std::size_t line = next_line ? next_line_ : last_line_;
+    const std::size_t start = next_line ? next_line_start_ : std::min(last_line_start_, index);
+    return "JSON line " + std::to_string(line) + ", column " + std::to_string(index - start + 1);
+  }
+
+ private:
+  platform::Stream& stream_;
+  char next_ = 0;
+  bool pending_ = false;
+  bool ended_ = false;
+  std::size_t read_ = 0;
+  // The lines of the last byte read and of the byte after it, and where each
+  // begins.
+  std::size_t last_line_ = 1;
+  std::size_t last_line_start_ = 0;
+  std::size_t next_line_ = 1;
+  std::size_t next_line_start_ = 0;
+  bool in_string_ = false;
+  bool escaped_ = false;
+  std::size_t string_start_ = 0;
+  std::size_t stand_in_at_ = SIZE_MAX;
+};
+
+// The source as the library's parser reads it: an input iterator, equal to
+// the end once the source has no byte left.
+class SourceIterator {
  public:
   using iterator_category = std::input_iterator_tag;
   using value_type = char;
   using difference_type = std::ptrdiff_t;
   using pointer = const char*;
-  using reference = const char&;
+  using reference = char;
 
-  CountingIterator(const char* at, std::size_t* read) : at_(at), read_(read) {}
+  explicit SourceIterator(Source* source = nullptr) : source_(source) {}
 
-  reference operator*() const { return *at_; }
-  CountingIterator& operator++() {
-    ++at_;
-    ++*read_;
+  char operator*() const { return source_->Next(); }
+  SourceIterator& operator++() {
+    source_->Advance();
     return *this;
   }
-  CountingIterator operator++(int) {
-    CountingIterator before = *this;
+  SourceIterator operator++(int) {
+    SourceIterator before = *this;
     ++*this;
     return before;
   }
-  bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+  bool operator==(const SourceIterator& other) const { return AtEnd() == other.AtEnd(); }
 
  private:
-  const char* at_;
-  std::size_t* read_;
+  bool AtEnd() const { return source_ == nullptr || source_->AtEnd(); }
+
+  Source* source_;
 };
 
 // The member names of one object: a short list while the object is small, a
@@ -74,32 +161,11 @@ class MemberNames {
   std::unordered_set<std::string> many_;
 };
 
-// "JSON line L, column C" of the byte at `index` (one past the end for the
-// end of the text); columns count bytes.
-std::string Where(std::string_view text, std::size_t index) {
-  const std::string_view before = text.substr(0, index);
-  const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-  const std::size_t newline = before.rfind('\n');
-  const std::size_t column =
-      newline == std::string_view::npos ? before.size() + 1 : before.size() - newline;
-  return "JSON line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// Where the member name whose closing quote is at `closing_quote` begins: the
-// nearest quote before it that no odd run of backslashes escapes.
-std::size_t NameStart(std::string_view text, std::size_t closing_quote) {
-  for (std::size_t i = closing_quote; i-- > 0;) {
-    if (text[i] != '"') continue;
-    std::size_t backslashes = 0;
-    while (backslashes < i && text[i - 1 - backslashes] == '\\') ++backslashes;
-    if (backslashes % 2 == 0) return i;
-  }
-  return 0;
-}
-
 // The library's account of an error without its own prefix and position,
-// with the text it quotes from the document made printable.
-std::string Description(const nlohmann::json::exception& error, const std::string& last_token) {
+// with the text it quotes from the document, `last_token`, shown as
+// `shown_token` made printable.
+std::string Description(const nlohmann::json::exception& error, const std::string& last_token,
+                        const std::string& shown_token) {
   std::string what = error.what();
   // "[json.exception.parse_error.101] parse error at line 1, column 2: ..."
   if (const std::size_t end = what.find("] "); end != std::string::npos) what.erase(0, end + 2);
@@ -114,7 +180,7 @@ std::string Description(const nlohmann::json::exception& error, const std::strin
       // JSON source: its backslashes are its own escapes.
       what.replace(at, quoted.size(),
                    "'" +
-                       platform::PrintableText(last_token, platform::kShownTextBytes,
+                       platform::PrintableText(shown_token, platform::kShownTextBytes,
                                                platform::Backslash::kKept) +
                        "'");
     }
@@ -126,8 +192,7 @@ std::string Description(const nlohmann::json::exception& error, const std::strin
 // itself leaves open.
 class Events final : public nlohmann::json_sax<nlohmann::json> {
  public:
-  Events(std::string_view text, const std::size_t& read, Handler& handler)
-      : text_(text), read_(read), handler_(handler) {}
+  Events(const Source& source, Handler& handler) : source_(source), handler_(handler) {}
 
   bool null() override {
     handler_.Null();
@@ -160,7 +225,7 @@ class Events final : public nlohmann::json_sax<nlohmann::json> {
   bool key(string_t& name) override {
     if (!names_[objects_ - 1].Insert(name)) {
       // The closing quote of the name is the last byte read.
-      throw ParseError(Where(text_, NameStart(text_, read_ - 1)) + ": member \"" +
+      throw ParseError(source_.Where(source_.StringStart()) + ": member \"" +
                        platform::PrintableText(name) + "\" appears twice");
     }
     handler_.Key(std::move(name));
@@ -186,8 +251,13 @@ class Events final : public nlohmann::json_sax<nlohmann::json> {
   bool parse_error(std::size_t position, const std::string& last_token,
                    const nlohmann::json::exception& error) override {
     // The position counts the byte at which reading stopped.
-    throw ParseError(Where(text_, position == 0 ? 0 : position - 1) + ": " +
-                     Description(error, last_token));
+    const std::size_t stopped = position == 0 ? 0 : position - 1;
+    std::string shown = last_token;
+    const std::string stand_in = "<U+0001>";
+    if (source_.StandInAt(stopped) && shown.ends_with(stand_in)) {
+      shown.replace(shown.size() - stand_in.size(), stand_in.size(), "<U+0000>");
+    }
+    throw ParseError(source_.Where(stopped) + ": " + Description(error, last_token, shown));
   }
 
  private:
@@ -202,14 +272,13 @@ class Events final : public nlohmann::json_sax<nlohmann::json> {
   // The bracket just read is the last byte read.
   void Open() {
     if (depth_ == kMaxDepth) {
-      throw ParseError(Where(text_, read_ - 1) + ": nested deeper than " +
+      throw ParseError(source_.Where(source_.Read() - 1) + ": nested deeper than " +
                        std::to_string(kMaxDepth) + " levels");
     }
     ++depth_;
   }
 
-  std::string_view text_;
-  const std::size_t& read_;
+  const Source& source_;
   Handler& handler_;
   int depth_ = 0;
   // Names per open object, kept for reuse by the next object at that depth.
@@ -219,11 +288,10 @@ class Events final : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
-void Read(std::string_view text, Handler& handler) {
-  std::size_t read = 0;
-  Events events(text, read, handler);
-  nlohmann::json::sax_parse(CountingIterator(text.data(), &read),
-                            CountingIterator(text.data() + text.size(), &read), &events);
+void Read(platform::Stream& stream, Handler& handler) {
+  Source source(stream);
+  Events events(source, handler);
+  nlohmann::json::sax_parse(SourceIterator(&source), SourceIterator(), &events);
 }
 
 }  // namespace json

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "platform/stream.h"
 
 namespace json {
 
@@ -37,12 +38,15 @@ class Handler {
   virtual void EndArray() = 0;
 };
 
-// Reads one JSON document (RFC 8259, UTF-8) and tells the handler what it
-// holds as it goes, so nothing but the handler's own data is kept. Time is
-// linear in the text. ParseError with line and column (of the byte at which
-// reading stopped) for text that is not JSON, for a member name that appears
-// twice in one object and for arrays and objects nested deeper than kMaxDepth; what the
-// handler throws passes through.
-void Read(std::string_view text, Handler& handler);
+// Reads one JSON document (RFC 8259, UTF-8) from the stream to its end and
+// tells the handler what it holds as it goes, so nothing but the handler's
+// own data is kept and text that is not JSON is refused as soon as it is
+// read. Time is linear in the text. ParseError with line and column (of the
+// byte at which reading stopped) for text that is not JSON (a NUL byte
+// included, wherever it stands, and anything after the document), for a
+// member name that appears twice in one object and for arrays and objects
+// nested deeper than kMaxDepth; what the handler or the stream throws passes
+// through.
+void Read(platform::Stream& stream, Handler& handler);
 
 }  // namespace json

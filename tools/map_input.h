@@ -5,8 +5,9 @@
 
 #include "map/map.h"
 
-// The map read from a file, or from standard input for "-". A file is read
-// through a buffer of its own, so it is never held whole in memory.
+// The map read from a file, or from standard input for "-", through a buffer
+// of its own, so that neither is held whole in memory and either is judged as
+// it is read.
 std::unique_ptr<TZRMap> ReadMapInput(const std::string& name);
 
 // The same map as its record holds it: a record below version 2 holds no

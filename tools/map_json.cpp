@@ -449,7 +449,7 @@ std::string MapToJson(const TZRMap& map) {
   return text;
 }
 
-std::unique_ptr<TZRMap> MapFromJson(std::string_view text) {
+std::unique_ptr<TZRMap> MapFromJson(platform::Stream& text) {
   MapBuilder builder;
   json::Read(text, builder);
   return builder.TakeMap();

@@ -32,13 +32,15 @@ struct JsonMember {
 // a wall's parts: a wall's sides, a unit's velocity and exact position.
 std::vector<JsonMember> ObjectMembers(const TZRLocationObject& object);
 
-// A new map from that form, built while the text is read: objects added in
-// order through the map's Add, doors through the wall's parts container.
+// A new map from that form, built while the text is read from the stream to
+// its end, so that text that is not JSON is refused as soon as it shows:
+// objects added in order through the map's Add, doors through the wall's
+// parts container.
 // Ids, NextId and version are ignored; "axes": null gives a map without an
 // axes system, whose location size must be 1. json::ParseError for text that
 // is not JSON; unknown classes or fields, missing fields and values out of
 // range are refused with MapJsonError.
-std::unique_ptr<TZRMap> MapFromJson(std::string_view text);
+std::unique_ptr<TZRMap> MapFromJson(platform::Stream& text);
 
 // The record `build` writes: the model's own, or for a map without an axes
 // system the record of version 1, which holds none, so that such a map opens

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/printable_text.h"
 #include "play/reach.h"
+#include "tools/command_line.h"
 #include "tools/commands.h"
 #include "tools/location_argument.h"
 #include "tools/map_input.h"
@@ -41,20 +41,13 @@ struct ReachArguments {
 // The arguments, or the usage error's message.
 std::variant<ReachArguments, std::string> ParseArguments(
     const std::vector<std::string>& arguments) {
+  const auto line =
+      ParseCommandLine(arguments, {{"--from", true}, {"--to", true}, {"--doors", true}});
+  if (const auto* message = std::get_if<std::string>(&line)) return *message;
+  const CommandLine& given = std::get<CommandLine>(line);
   ReachArguments parsed;
   std::optional<play::Location> from;
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    if (option != "--from" && option != "--to" && option != "--doors") {
-      if (option.size() > 1 && option[0] == '-') {
-        return "unknown option \"" + platform::PrintableText(option) + "\"";
-      }
-      files.push_back(option);
-      continue;
-    }
-    if (i + 1 == arguments.size()) return option + " needs a value";
-    const std::string& value = arguments[++i];
+  for (const auto& [option, value] : given.options) {
     if (option == "--doors") {
       const auto policy = ParsePolicy(value);
       if (!policy) return "--doors takes open, closed or as-saved";
@@ -65,9 +58,9 @@ std::variant<ReachArguments, std::string> ParseArguments(
     if (!at) return option + " takes X,Y, two whole numbers";
     (option == "--from" ? from : parsed.to) = at;
   }
-  if (files.size() != 1) return "reach takes one map file";
+  if (given.files.size() != 1) return "reach takes one map file";
   if (!from) return "reach needs --from X,Y";
-  parsed.file = files.front();
+  parsed.file = given.files.front();
   parsed.from = *from;
   return parsed;
 }

@@ -1,11 +1,14 @@
 #include <QBuffer>
 #include <QByteArray>
-#include <filesystem>
+#include <QPainter>
 #include <iostream>
 #include <regex>
 
+#include "map/undrawable_objects.h"
 #include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
+#include "qtimage/undrawable_marks.h"
+#include "tools/command_line.h"
 #include "tools/commands.h"
 #include "tools/map_input.h"
 #include "tools/tool_io.h"
@@ -18,7 +21,9 @@ const char kRenderUsage[] =
     "object's own drawing through the map's stored axes system. The picture is\n"
     "841x401 unless --size says otherwise (at most 8192 on each side). With\n"
     "--grid the map lies over the editor's grid: light lines at the location\n"
-    "borders and the area beyond the map's limits shaded.\n";
+    "borders and the area beyond the map's limits shaded. An object that cannot\n"
+    "draw itself (a plain TZRUnit) gets a small crossed box at its location\n"
+    "instead, and a warning names its class.\n";
 
 constexpr int kMaxSide = 8192;
 
@@ -32,32 +37,29 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
 }
 
-// Whether both names lead to one file, through links or not.
-bool SameFile(const std::string& map, const std::string& picture) {
-  if (map == "-" || picture == "-") return false;
-  std::error_code error;
-  return std::filesystem::equivalent(map, picture, error);
+// "1 object cannot be drawn: TZRUnit".
+std::string UndrawableWarning(const std::vector<const TZRLocationObject*>& objects) {
+  std::string text = std::to_string(objects.size()) +
+                     (objects.size() == 1 ? " object cannot" : " objects cannot") + " be drawn: ";
+  const std::vector<std::string> names = ClassNamesOf(objects);
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : ", ") + names[i];
+  return text;
 }
 
 }  // namespace
 
 int RunRender(const std::vector<std::string>& arguments) {
   if (WantsHelp(arguments)) return std::cout << kRenderUsage, 0;
-  std::vector<std::string> files;
+  const auto line = ParseCommandLine(arguments, {{"--size", true}, {"--grid", false}});
+  if (const auto* message = std::get_if<std::string>(&line)) {
+    return UsageError(*message, kRenderUsage);
+  }
+  const CommandLine& given = std::get<CommandLine>(line);
+  const std::vector<std::string>& files = given.files;
   int width = 841;
   int height = 401;
-  bool grid = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--grid") {
-      grid = true;
-    } else if (arguments[i] == "--size") {
-      if (i + 1 == arguments.size() || !ParseSize(arguments[i + 1], width, height)) {
-        return UsageError("--size takes WxH, each from 1 to 8192", kRenderUsage);
-      }
-      ++i;
-    } else {
-      files.push_back(arguments[i]);
-    }
+  if (given.Has("--size") && !ParseSize(given.options.at("--size"), width, height)) {
+    return UsageError("--size takes WxH, each from 1 to 8192", kRenderUsage);
   }
   if (files.size() != 2) return UsageError("render takes a map file and a PNG file", kRenderUsage);
   if (SameFile(files[0], files[1])) {
@@ -69,13 +71,22 @@ int RunRender(const std::vector<std::string>& arguments) {
   try {
     auto map = ReadMapInput(files[0]);
     qtimage::QImageCanvas image(width, height);
+    map->SetSkipsUndrawable(true);
     map->SetImage(&image);
     map->SetImage(nullptr);
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    const QImage picture =
-        grid ? qtimage::OverLayer(image.Picture(), qtimage::GridLayer(image.Picture().size(), *map))
-             : image.Picture();
+    QImage picture =
+        given.Has("--grid")
+            ? qtimage::OverLayer(image.Picture(), qtimage::GridLayer(image.Picture().size(), *map))
+            : image.Picture();
+    const std::vector<const TZRLocationObject*> undrawable = UndrawableObjects(*map);
+    if (!undrawable.empty()) {
+      QPainter painter(&picture);
+      qtimage::PaintUndrawableMarks(painter, *map, undrawable);
+      painter.end();
+      ReportWarning(files[0], UndrawableWarning(undrawable));
+    }
     picture.save(&buffer, "PNG");
   } catch (const std::exception& e) {
     ReportFailure(files[0], e.what());

@@ -2,16 +2,21 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 
 #include "platform/atomic_file.h"
+#include "platform/descriptor_read_stream.h"
 #include "platform/error.h"
+#include "platform/file_read_stream.h"
 #include "platform/file_stream.h"
 #include "platform/printable_text.h"
 
-std::vector<std::uint8_t> ReadInput(const std::string& name) {
-  if (name == "-") return platform::ReadAllBytes(STDIN_FILENO, "standard input");
-  return platform::ReadFileBytes(name);
+std::unique_ptr<platform::Stream> OpenInput(const std::string& name) {
+  if (name == "-") {
+    return std::make_unique<platform::DescriptorReadStream>(STDIN_FILENO, "standard input");
+  }
+  return std::make_unique<platform::FileReadStream>(name);
 }
 
 void WriteOutput(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -19,10 +24,7 @@ void WriteOutput(const std::string& name, const std::vector<std::uint8_t>& bytes
     const platform::SaveResult result = platform::WriteFileAtomically(
         name,
         [&bytes](platform::Stream& stream) { stream.WriteBuffer(bytes.data(), bytes.size()); });
-    if (result.WrittenInPlace()) {
-      std::cerr << "zrmtool: " << platform::PrintableText(name)
-                << ": warning: " << platform::PrintableMessage(result.Warning()) << "\n";
-    }
+    if (result.WrittenInPlace()) ReportWarning(name, result.Warning());
     return;
   }
   platform::FileStream out(dup(STDOUT_FILENO), "standard output");
@@ -32,4 +34,15 @@ void WriteOutput(const std::string& name, const std::vector<std::uint8_t>& bytes
   } catch (const platform::StreamWriteError&) {
     throw platform::FileError("Cannot write standard output");
   }
+}
+
+bool SameFile(const std::string& input, const std::string& output) {
+  if (input == "-" || output == "-") return false;
+  std::error_code error;
+  return std::filesystem::equivalent(input, output, error);
+}
+
+void ReportWarning(const std::string& file, const std::string& message) {
+  std::cerr << "zrmtool: " << platform::PrintableText(file)
+            << ": warning: " << platform::PrintableMessage(message) << "\n";
 }

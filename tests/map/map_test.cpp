@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "map/undrawable_objects.h"
+#include "map/unit.h"
 #include "model/model_error.h"
 #include "platform/error.h"
 #include "tests/map/marker.h"
@@ -95,6 +97,40 @@ TEST(Map, AnErrorWhileDrawingLeavesTheLaterChildrenUndrawn) {
   editor.image.ClearCalls();
   EXPECT_THROW(editor.map.Redraw(), platform::FloatDivideByZeroError);
   EXPECT_EQ(editor.image.Calls(), std::vector<std::string>{"FillRect(0, 0, 841, 401)"});
+}
+
+// A plain unit cannot draw itself. A game's repaint stops at it, as ever; a
+// view's repaint draws everything else and the view learns which objects it
+// must mark itself.
+TEST(Map, AViewsRepaintLeavesOutWhatCannotDrawItself) {
+  MarkerMap editor;
+  editor.map.SetSkipsUndrawable(true);
+  editor.map.Add(MarkerAt(1, 1));
+  auto unit = std::make_unique<TZRUnit>();
+  unit->SetX(2);
+  const TZRLocationObject& first_unit = editor.map.Add(std::move(unit));
+  editor.map.Add(MarkerAt(2, 2));
+  const TZRLocationObject& second_unit = editor.map.Add(std::make_unique<TZRUnit>());
+  editor.map.SetSkipsUndrawable(false);
+  editor.image.ClearCalls();
+  EXPECT_THROW(editor.map.Redraw(), platform::AbstractError);
+  EXPECT_EQ(editor.image.Calls(),
+            (std::vector<std::string>{"FillRect(0, 0, 841, 401)", "MoveTo(30, 371)"}));
+
+  editor.map.SetSkipsUndrawable(true);
+  editor.image.ClearCalls();
+  editor.map.Redraw();
+  EXPECT_EQ(editor.image.Calls(), (std::vector<std::string>{"FillRect(0, 0, 841, 401)",
+                                                            "MoveTo(30, 371)", "MoveTo(60, 341)"}));
+  const std::vector<const TZRLocationObject*> undrawable = UndrawableObjects(editor.map);
+  EXPECT_EQ(undrawable, (std::vector<const TZRLocationObject*>{&first_unit, &second_unit}));
+  EXPECT_EQ(ClassNamesOf(undrawable), std::vector<std::string>{"TZRUnit"});
+  EXPECT_EQ(editor.image.Fills(), 1) << "finding them repaints nothing";
+
+  editor.map.Delete(3);
+  editor.map.Delete(1);
+  EXPECT_TRUE(UndrawableObjects(editor.map).empty());
+  EXPECT_TRUE(ClassNamesOf({}).empty());
 }
 
 TEST(Map, AddAndDeleteRepaintAndABadIndexDoesNot) {

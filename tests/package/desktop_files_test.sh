@@ -48,6 +48,11 @@ for page in zorvan-map-editor zrmtool; do
   [[ -z "$report" ]] || fail "groff on $page: $report"
   zgrep -q '@' "$man" && fail "$page.1 holds an unfilled @VARIABLE@"
 done
+# The page names the schema where this install put it, not where the build
+# was configured to install.
+schema=$share/zorvan-map-editor/zrm-map.schema.json
+[[ -f "$schema" ]] || fail "no schema at $schema"
+zgrep -qF "$schema" "$share/man/man1/zrmtool.1.gz" || fail "zrmtool.1 does not name $schema"
 
 # A desktop session of its own: the installed prefix and the system's data,
 # no configuration from the machine.

@@ -177,6 +177,30 @@ TEST(Reach, LocationsComeNearestFirst) {
   }
 }
 
+// A map one row high, up to as wide as the int32 range: the walk keeps its
+// order and its paths, and stops at its limit from the row's far end.
+TEST(Reach, AlongOneRow) {
+  TZRMap map;
+  map.SetMaxX(4);
+  map.SetMaxY(0);
+  EXPECT_EQ(Reach(map, {2, 0}, DoorPolicy::AsSaved).Locations(),
+            (std::vector<Location>{{2, 0}, {1, 0}, {3, 0}, {0, 0}, {4, 0}}));
+  constexpr std::size_t most = 5000;
+  map.SetMaxX(INT32_MAX);
+  try {
+    Reach(map, {INT32_MAX, 0}, DoorPolicy::AsSaved, most);
+    ADD_FAILURE() << "walked the whole row";
+  } catch (const play::ReachLimitError& e) {
+    EXPECT_EQ(e.Limit(), most);
+  }
+  map.SetMaxX(static_cast<std::int32_t>(most) - 1);
+  const Reach row(map, {static_cast<std::int32_t>(most) - 1, 0}, DoorPolicy::AsSaved, most);
+  EXPECT_EQ(row.Count(), most);
+  EXPECT_EQ(row.PathTo({0, 0})->size(), most);
+  EXPECT_EQ(row.Locations().back(), (Location{0, 0}));
+  EXPECT_FALSE(row.Contains({0, 1}));
+}
+
 TEST(Reach, RefusesToWalkPastItsLimit) {
   walls_testing::EditorMap editor;
   play_testing::AddRoom(editor.map, {2, 2}, {4, 4}, {-1, -1});

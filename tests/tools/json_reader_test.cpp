@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
+
+#include "platform/byte_span_stream.h"
 
 namespace {
 
@@ -24,7 +28,9 @@ class Recorder : public json::Handler {
 
 std::string Events(std::string_view text) {
   Recorder recorder;
-  json::Read(text, recorder);
+  platform::ByteSpanStream stream(
+      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  json::Read(stream, recorder);
   return recorder.events;
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string_view>
+
 #include "map/map_file.h"
+#include "platform/byte_span_stream.h"
 #include "platform/memory_stream.h"
 #include "tests/tools/map_files.h"
 #include "tools/json_reader.h"
@@ -10,9 +14,15 @@
 
 namespace {
 
+std::unique_ptr<TZRMap> FromJson(std::string_view text) {
+  platform::ByteSpanStream stream(
+      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return MapFromJson(stream);
+}
+
 TEST(MapJson, BuildsTheMapThroughTheModelAndWritesTheWorkedExample) {
   RegisterZorvanClasses();
-  const auto map = MapFromJson(R"({
+  const auto map = FromJson(R"({
     "version": 4, "id": 7, "nextId": 99, "maxX": 40, "maxY": 40, "locationSize": 30,
     "axes": {"originX": 0, "originY": 401, "scaleX": 1.0, "scaleY": -1.0},
     "objects": [{"class": "TZRWall", "id": 5, "x": 2, "y": 3, "sides": 5, "parts": []}]})");
@@ -21,7 +31,7 @@ TEST(MapJson, BuildsTheMapThroughTheModelAndWritesTheWorkedExample) {
 
 TEST(MapJson, ObjectsBeyondTheLimitsAreKeptAsMapFilesMayHoldThem) {
   RegisterZorvanClasses();
-  const auto map = MapFromJson(R"({
+  const auto map = FromJson(R"({
     "maxX": 0, "maxY": 0, "locationSize": 30,
     "axes": {"originX": 0, "originY": 401, "scaleX": 1.0, "scaleY": -1.0},
     "objects": [{"class": "TZRWall", "x": 20, "y": 30, "sides": 1, "parts": []}]})");
@@ -44,7 +54,7 @@ TEST(MapJson, DumpOfAReadMapNamesEveryField) {
 // so that readers give it their own.
 TEST(MapJson, AMapWithoutAxesIsWrittenAsTheRecordOfVersionOne) {
   RegisterZorvanClasses();
-  const auto map = MapFromJson(R"({"version": 1, "id": 0, "nextId": 1,
+  const auto map = FromJson(R"({"version": 1, "id": 0, "nextId": 1,
     "maxX": 40, "maxY": 40, "locationSize": 1, "axes": null,
     "objects": [{"class": "TZRWall", "id": 0, "x": 2, "y": 3, "sides": 5, "parts": []}]})");
   EXPECT_EQ(map->AxesSystem(), nullptr);
@@ -56,7 +66,7 @@ TEST(MapJson, AMapWithoutAxesIsWrittenAsTheRecordOfVersionOne) {
 
 std::string Refusal(const std::string& text) {
   try {
-    MapFromJson(text);
+    FromJson(text);
   } catch (const MapJsonError& e) {
     return e.what();
   } catch (const json::ParseError& e) {

@@ -22,6 +22,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using testing_support::Bytes;
 using testing_support::ProcessResult;
 
@@ -214,6 +215,17 @@ TEST_F(ZrmtoolTest, BuildRefusesBadDescriptionsNamingThePathAndKeepsTheOldFile) 
       {"{\"maxX\": 40,",
        "JSON line 1, column 13: syntax error while parsing object key - "
        "unexpected end of input; expected string literal"},
+      {R"({"maxX": 1, "maxY": 1, "locationSize": 1, "axes": null, "objects": []})"s +
+           "\0 anything"s,
+       "JSON line 1, column 71: syntax error while parsing value - invalid literal; last read: "
+       "'\"objects\": []}<U+0000>'; expected end of input"},
+      {"{\"maxX\": \0 1}"s,
+       "JSON line 1, column 10: syntax error while parsing value - invalid literal; last read: "
+       "'\"maxX\": <U+0000>'"},
+      {"{\"ma\0xX\": 1}"s,
+       "JSON line 1, column 5: syntax error while parsing object key - invalid string: control "
+       "character U+0000 (NUL) must be escaped to \\u0000; last read: '\"ma<U+0000>'; expected "
+       "string literal"},
   };
   for (const auto& c : cases) {
     Write("out.zrm", old);
@@ -222,6 +234,37 @@ TEST_F(ZrmtoolTest, BuildRefusesBadDescriptionsNamingThePathAndKeepsTheOldFile) 
     EXPECT_EQ(result.err, "zrmtool: -: " + c.message + "\n") << c.json;
     EXPECT_EQ(Read("out.zrm"), old);
   }
+}
+
+// Standard input is judged as it is read: a stream that never ends is refused
+// at its first bytes, not after a gigabyte.
+TEST_F(ZrmtoolTest, StandardInputIsJudgedAsItIsRead) {
+  const std::string no_map =
+      "TZRBaseClass.Unserialize: Неправильный формат файла (потока) (reading stopped at byte 4)";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"validate", "-"}, "-: " + no_map + "\n", ""},
+      {{"info", "-"}, "", "zrmtool: -: " + no_map + "\n"},
+      {{"dump", "-"}, "", "zrmtool: -: " + no_map + "\n"},
+      {{"reach", "-", "--from", "0,0"}, "", "zrmtool: -: " + no_map + "\n"},
+      {{"render", "-", Path("out.png")}, "", "zrmtool: -: " + no_map + "\n"},
+      {{"build", "-", Path("out.zrm")},
+       "",
+       "zrmtool: -: JSON line 1, column 1: syntax error while parsing value - invalid literal; "
+       "last read: '<U+0000>'\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> shell{"-c", "exec \"$0\" \"$@\" < /dev/zero", ZRMTOOL};
+    shell.insert(shell.end(), c.arguments.begin(), c.arguments.end());
+    const ProcessResult result = testing_support::RunProcess("/bin/sh", shell);
+    EXPECT_EQ(result.status, 1) << c.arguments[0];
+    EXPECT_EQ(result.out, c.out) << c.arguments[0];
+    EXPECT_EQ(result.err, c.err) << c.arguments[0];
+  }
+  EXPECT_EQ(FilesInFolder(), 0u);
 }
 
 TEST_F(ZrmtoolTest, ValidateSaysOkOrWhyForEachFile) {
@@ -374,6 +417,35 @@ TEST_F(ZrmtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {
   EXPECT_EQ(version.out, "zrmtool " ZR_VERSION "\n") << "the project's version";
 }
 
+// Every command names an option it does not take and refuses one given twice.
+TEST_F(ZrmtoolTest, OptionsAreNamedAndTakenOnce) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"dump", "--bogus", "map.zrm"}, "unknown option \"--bogus\""},
+      {{"info", "map.zrm", "-v"}, "unknown option \"-v\""},
+      {{"validate", "--all", "map.zrm"}, "unknown option \"--all\""},
+      {{"build", "in.json", "out.zrm", "--force"}, "unknown option \"--force\""},
+      {{"render", "map.zrm", "map.png", "--scale", "2"}, "unknown option \"--scale\""},
+      {{"reach", "map.zrm", "--from", "1,1", "--from", "2,2"}, "--from is given twice"},
+      {{"reach", "map.zrm", "--from", "1,1", "--to", "1,1", "--to", "1,1"}, "--to is given twice"},
+      {{"reach", "map.zrm", "--doors", "open", "--from", "1,1", "--doors", "closed"},
+       "--doors is given twice"},
+      {{"render", "map.zrm", "map.png", "--grid", "--grid"}, "--grid is given twice"},
+      {{"render", "map.zrm", "--size", "10x10", "map.png", "--size", "20x20"},
+       "--size is given twice"},
+      {{"render", "map.zrm", "map.png", "--size"}, "--size needs a value"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = Tool(c.arguments);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.out, "") << c.message;
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "zrmtool: " + c.message);
+    EXPECT_NE(result.err.find("usage: zrmtool " + c.arguments[0]), std::string::npos) << c.message;
+  }
+}
+
 TEST_F(ZrmtoolTest, RenderTakesEachSideUpToTheLimit) {
   const std::string map = Write("start.zrm", testing_support::StartUpMapFile());
   for (const auto& [size, expected] :
@@ -403,6 +475,45 @@ TEST_F(ZrmtoolTest, RenderWithGridLaysTheMapOverTheEditorsGrid) {
   EXPECT_EQ(grid.pixel(30, 100), qRgb(214, 220, 228)) << "the border between columns 0 and 1";
   EXPECT_EQ(grid.pixel(45, 75), qRgb(255, 255, 255)) << "inside location (1, 1)";
   EXPECT_EQ(grid.pixel(100, 20), qRgb(236, 236, 236)) << "beyond the limits";
+}
+
+// A plain unit cannot draw itself: the rest of the map is painted, the unit
+// gets a crossed box at its location, and a warning names its class.
+TEST_F(ZrmtoolTest, RenderMarksWhatCannotDrawItselfAndWarns) {
+  const std::string description = R"({"maxX": 10, "maxY": 10, "locationSize": 30,
+    "axes": {"originX": 0, "originY": 120, "scaleX": 1.0, "scaleY": -1.0},
+    "objects": [
+      {"class": "TZRUnit", "x": 2, "y": 1, "velocityX": 0.0, "velocityY": 0.0,
+       "positionX": 2.0, "positionY": 1.0},
+      {"class": "TZRWall", "x": 1, "y": 1, "sides": 15, "parts": []}]})";
+  ASSERT_EQ(Tool({"build", WriteText("in.json", description), Path("map.zrm")}).status, 0);
+  const QRgb mark = qRgb(200, 0, 160);
+  for (const bool grid : {false, true}) {
+    std::vector<std::string> arguments{"render", Path("map.zrm"), Path("map.png"), "--size",
+                                       "160x120"};
+    if (grid) arguments.push_back("--grid");
+    const ProcessResult render = Tool(arguments);
+    EXPECT_EQ(render.status, 0);
+    EXPECT_EQ(render.err,
+              "zrmtool: " + Path("map.zrm") + ": warning: 1 object cannot be drawn: TZRUnit\n");
+    const QImage picture(QString::fromStdString(Path("map.png")));
+    EXPECT_EQ(picture.pixel(30, 75), qRgb(0, 0, 0)) << "the wall after the unit";
+    EXPECT_EQ(picture.pixel(75, 75), mark) << "the middle of the unit's location";
+    EXPECT_EQ(picture.pixel(71, 71), mark) << "a corner of the box";
+    EXPECT_EQ(picture.pixel(75, 72), qRgb(255, 255, 255)) << "inside the box, off the cross";
+  }
+  const std::string units = R"({"maxX": 10, "maxY": 10, "locationSize": 30,
+    "axes": {"originX": 0, "originY": 120, "scaleX": 1.0, "scaleY": -1.0}, "objects": [
+      {"class": "TZRUnit", "x": 0, "y": 0, "velocityX": 0.0, "velocityY": 0.0,
+       "positionX": 0.0, "positionY": 0.0},
+      {"class": "TZRUnit", "x": 50, "y": 0, "velocityX": 0.0, "velocityY": 0.0,
+       "positionX": 0.0, "positionY": 0.0}]})";
+  ASSERT_EQ(Tool({"build", WriteText("units.json", units), Path("units.zrm")}).status, 0);
+  const Bytes two_units = Read("units.zrm");
+  const ProcessResult piped =
+      Tool({"render", "-", Path("units.png")}, std::string(two_units.begin(), two_units.end()));
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.err, "zrmtool: -: warning: 2 objects cannot be drawn: TZRUnit\n");
 }
 
 TEST_F(ZrmtoolTest, RenderPaintsAsTheEditorDoes) {
@@ -486,6 +597,20 @@ TEST_F(ZrmtoolTest, RenderRefusesToPaintOverItsOwnMap) {
                               ": the output is the input map file; the picture would replace "
                               "the map\n");
     EXPECT_EQ(Read("map.zrm"), map) << out;
+  }
+}
+
+TEST_F(ZrmtoolTest, BuildRefusesToReplaceItsOwnDescription) {
+  const std::string path = WriteText("level.json", StartUpMapJson());
+  std::filesystem::create_symlink("level.json", Path("level.zrm"));
+  for (const std::string& out : {path, Path("level.zrm")}) {
+    const ProcessResult result = Tool({"build", path, out});
+    EXPECT_EQ(result.status, 1) << out;
+    EXPECT_EQ(result.err, "zrmtool: " + out +
+                              ": the output is the input JSON file; the map would replace its "
+                              "description\n");
+    const Bytes kept = Read("level.json");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), StartUpMapJson()) << out;
   }
 }
 
