@@ -18,7 +18,10 @@ namespace play {
 // the map's location queries.
 class ClosedSides {
  public:
-  ClosedSides(const TZRMap& map, DoorPolicy policy) : map_(map), policy_(policy) {}
+  ClosedSides(const TZRMap& map, DoorPolicy policy)
+      : map_(map),
+        policy_(policy),
+        sides_(std::int64_t{map.MaxX()} + 1, std::int64_t{map.MaxY()} + 1) {}
 
   // The side on the line x = column, between (column - 1, row) and (column, row).
   bool Vertical(std::int32_t column, std::int32_t row);
