@@ -38,8 +38,8 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string target)
-    : name_(std::move(target)), target_(OpenSaveTarget(name_)) {
+AtomicFile::AtomicFile(std::string target, Links links)
+    : name_(std::move(target)), target_(OpenSaveTarget(name_, links)) {
   const std::string folder = FolderOf(target_.path);
   if (!target_.file) {
     try {
@@ -142,9 +142,9 @@ void AtomicFile::WriteInPlace(const std::uint8_t* data, std::size_t size) {
   if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0) throw failure(errno);
 }
 
-SaveResult WriteFileAtomically(const std::string& target,
-                               const std::function<void(Stream&)>& write) {
-  AtomicFile file(target);
+SaveResult WriteFileAtomically(const std::string& target, const std::function<void(Stream&)>& write,
+                               Links links) {
+  AtomicFile file(target, links);
   try {
     write(file.GetStream());
   } catch (const StreamWriteError&) {

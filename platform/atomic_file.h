@@ -24,7 +24,7 @@ class AtomicFile {
  public:
   // FileError when the target may not be written (see OpenSaveTarget) or a
   // new file cannot be created.
-  explicit AtomicFile(std::string target);
+  explicit AtomicFile(std::string target, Links links = Links::kFollow);
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
@@ -49,7 +49,7 @@ class AtomicFile {
 
 // Writes the target through `write` with AtomicFile; a StreamWriteError of the
 // writer becomes a FileError that names the target and the reason.
-SaveResult WriteFileAtomically(const std::string& target,
-                               const std::function<void(Stream&)>& write);
+SaveResult WriteFileAtomically(const std::string& target, const std::function<void(Stream&)>& write,
+                               Links links = Links::kFollow);
 
 }  // namespace platform

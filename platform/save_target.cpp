@@ -51,7 +51,7 @@ FileError NotRegular(const std::string& name, mode_t mode) {
 
 }  // namespace
 
-SaveTarget OpenSaveTarget(const std::string& name) {
+SaveTarget OpenSaveTarget(const std::string& name, Links link_rule) {
   SaveTarget target{name, {}, {}};
   for (int links = 0;; ++links) {
     if (::lstat(target.path.c_str(), &target.info) != 0) {
@@ -63,6 +63,7 @@ SaveTarget OpenSaveTarget(const std::string& name) {
       return target;
     }
     if (!S_ISLNK(target.info.st_mode)) break;
+    if (link_rule == Links::kRefuse) throw FileError::CannotCreate(name, "It is a symbolic link");
     if (links == kMaxLinks) throw Refusal(name, ELOOP);
     target.path = Follow(target.path, name);
   }

@@ -107,6 +107,7 @@ class QtDialogs final : public Dialogs {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.default_suffix);
+    if (!request.suggested.isEmpty()) dialog.selectFile(request.suggested);
     const bool opening = mode == QFileDialog::AcceptOpen;
     dialog.setWindowTitle(opening ? QStringLiteral("Открыть") : QStringLiteral("Сохранить"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));

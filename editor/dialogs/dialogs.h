@@ -24,11 +24,14 @@ class Progress {
   virtual bool Advance(std::int64_t done, std::int64_t total) = 0;
 };
 
-// What a file dialog offers: a filter in Qt's form ("Файлы карт (*.zrm);;...")
-// and the extension a save dialog gives a name typed without one (empty: none).
+// What a file dialog offers: a filter in Qt's form ("Файлы карт (*.zrm);;..."),
+// the extension a save dialog gives a name typed without one (empty: none)
+// and the file it offers at first.
 struct FileRequest {
   QString filter;
   QString default_suffix;
+  // The file the dialog offers at first; empty: none.
+  QString suggested = {};
 };
 
 // The one seam through which the editor asks the user anything: message

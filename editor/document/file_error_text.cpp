@@ -1,6 +1,7 @@
 #include "editor/document/file_error_text.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace editor {
 namespace {
@@ -11,6 +12,33 @@ QString Quoted(const QString& path) {
 
 QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// The reasons the platform gives without a system error number, in Russian;
+// anything else as it stands.
+QString OwnReasonText(const QString& reason) {
+  static const std::pair<const char*, const char*> kReasons[] = {
+      {"Not a regular file", "Это не обычный файл"},
+      {"Not a regular file but a named pipe", "Это не обычный файл, а именованный канал"},
+      {"Not a regular file but a character device", "Это не обычный файл, а символьное устройство"},
+      {"Not a regular file but a block device", "Это не обычный файл, а блочное устройство"},
+      {"Not a regular file but a socket", "Это не обычный файл, а сокет"},
+      {"It is a symbolic link", "Это символьная ссылка"},
+      {"It is locked", "Файл заблокирован"},
+      {"Stream write error", "Ошибка записи"},
+  };
+  for (const auto& [english, russian] : kReasons) {
+    if (reason == QLatin1String(english)) return QString::fromUtf8(russian);
+  }
+  const QString link_to = QStringLiteral("It is a symbolic link to \"");
+  const QString nothing = QStringLiteral("\", which does not exist");
+  if (reason.startsWith(link_to) && reason.endsWith(nothing)) {
+    const QString target =
+        reason.mid(link_to.size(), reason.size() - link_to.size() - nothing.size());
+    return QStringLiteral("Это символьная ссылка на \"") + target +
+           QStringLiteral("\", которого нет");
+  }
+  return reason;
 }
 
 // The reasons a user meets when a map is opened or saved, worded as the
@@ -48,7 +76,7 @@ QString ReasonText(const platform::FileError& error) {
     case EMFILE:
       return QStringLiteral("Слишком много открытых файлов");
     default:
-      return Utf8(error.Reason());
+      return OwnReasonText(Utf8(error.Reason()));
   }
 }
 

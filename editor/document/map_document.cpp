@@ -12,8 +12,14 @@ MapDocument::MapDocument(std::unique_ptr<TZRMap> map, QObject* parent)
   connect(&undo_stack_, &QUndoStack::cleanChanged, this, &MapDocument::StateChanged);
 }
 
+void MapDocument::SetSuggestedPath(const QString& path) {
+  suggested_path_ = path;
+  emit StateChanged();
+}
+
 QString MapDocument::DisplayName() const {
-  return file_path_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(file_path_).fileName();
+  const QString& path = file_path_.isEmpty() ? suggested_path_ : file_path_;
+  return path.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(path).fileName();
 }
 
 // The history refers to the old map, so it goes first.
@@ -22,6 +28,7 @@ std::unique_ptr<TZRMap> MapDocument::Replace(std::unique_ptr<TZRMap> map,
   undo_stack_.clear();
   map_.swap(map);
   file_path_ = file_path;
+  suggested_path_.clear();
   emit StateChanged();
   return map;
 }
@@ -41,6 +48,7 @@ platform::SaveResult MapDocument::Save(const QString& file_path, LongTask& task)
       });
   file_size_ = written;
   file_path_ = file_path;
+  suggested_path_.clear();
   undo_stack_.setClean();
   emit StateChanged();
   return result;

@@ -25,7 +25,12 @@ class MapDocument : public QObject {
   // The map's file; empty for a map never saved or opened.
   const QString& FilePath() const { return file_path_; }
   bool IsModified() const { return !undo_stack_.isClean(); }
-  // The name the user knows the map by: its file's name, or "Без имени".
+  // A name offered when the map is first saved: the file a recovered map
+  // belongs to, remembered but not trusted; empty when none.
+  const QString& SuggestedPath() const { return suggested_path_; }
+  void SetSuggestedPath(const QString& path);
+  // The name the user knows the map by: its file's name, the suggested
+  // one's, or "Без имени".
   QString DisplayName() const;
 
   // Puts the map in place of the open one, with the file it belongs to (empty
@@ -47,6 +52,7 @@ class MapDocument : public QObject {
  private:
   std::unique_ptr<TZRMap> map_;
   QString file_path_;
+  QString suggested_path_;
   std::int64_t file_size_ = 0;
   QUndoStack undo_stack_;
 };

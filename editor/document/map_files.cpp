@@ -111,7 +111,8 @@ void MapFiles::mnSaveClick() {
 }
 
 void MapFiles::mnSaveAsClick() {
-  const FileRequest request{QtFileFilter(kMapFileFilter), kMapFileSuffix};
+  const FileRequest request{QtFileFilter(kMapFileFilter), kMapFileSuffix,
+                            document_.SuggestedPath()};
   const std::optional<QString> chosen = CurrentDialogs().SaveFile(window_, request);
   // Native dialogs do not all append the default extension themselves.
   if (chosen) SaveMap(WithDefaultSuffix(*chosen, request.default_suffix));
@@ -234,26 +235,38 @@ void MapFiles::StartWith(const QStringList& files) {
   if (!files.isEmpty()) OpenFile(files.front());
 }
 
+// Only copies whose editor died are offered: one that a running editor
+// holds is its live copy. A recovered map remembers its file but is saved
+// there only once the user names it.
 void MapFiles::OfferRecovery() {
-  if (!recovery_.Exists()) return;
-  const Reply reply = CurrentDialogs().Confirm(
-      window_, QStringLiteral("Редактор был закрыт, не сохранив изменения в карте. "
-                              "Восстановить несохранённую карту?"));
-  if (reply == Reply::Cancel) return;
-  if (reply == Reply::No) {
-    recovery_.Remove();
+  for (const QString& copy : Recovery::Copies()) {
+    Recovery::Orphan orphan = Recovery::Claim(copy);
+    if (!orphan.lock) continue;
+    const Reply reply = CurrentDialogs().Confirm(
+        window_, QStringLiteral("Редактор был закрыт, не сохранив изменения в карте. "
+                                "Восстановить несохранённую карту?"));
+    if (reply == Reply::Cancel) return;
+    if (reply == Reply::No) {
+      Recovery::Discard(std::move(orphan));
+      continue;
+    }
+    Read recovered = ReadForEditing(copy);
+    if (!recovered.map) return;
+    PutInPlace(std::move(recovered), QString());
+    document_.SetSuggestedPath(Recovery::MapFileOf(copy));
+    document_.MarkModified();
+    recovery_.Adopt(std::move(orphan));
+    emit view_.OriginChanged();
     return;
   }
-  Read recovered = ReadForEditing(recovery_.FilePath());
-  if (!recovered.map) return;
-  PutInPlace(std::move(recovered), recovery_.MapFile());
-  document_.MarkModified();
 }
 
 void MapFiles::WriteRecovery() {
   if (!document_.IsModified()) return;
   try {
-    WithFileAxes([this] { recovery_.Write(document_.Map(), document_.FilePath()); });
+    const QString& file =
+        document_.FilePath().isEmpty() ? document_.SuggestedPath() : document_.FilePath();
+    WithFileAxes([&] { recovery_.Write(document_.Map(), file); });
   } catch (const platform::FileError& error) {
     throw platform::Error(FileErrorText(error).toStdString());
   }

@@ -1,11 +1,17 @@
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTest>
 #include <QUndoStack>
+
 #include <string>
 #include <vector>
 
@@ -149,14 +155,16 @@ TEST(EditorProgram, AnswersHelpAndVersionAsCommandLineProgramsDo) {
 }
 
 // A crash between two saves: the copy written for recovery is offered at the
-// next start and comes back as the changed map of its file.
+// next start and comes back as the changed map of its file, which is only
+// offered when the map is first saved.
 TEST_F(DocumentTest, MapLeftByACrashIsOfferedAtTheNextStart) {
   const QString level = PathOf("level.zrm");
   window->Files().SaveMap(level);
   AddWall();
+  Scroll("ScrollBarHor", 10);
   const Bytes changed = Written(window->Map());
   window->Files().WriteRecovery();
-  ASSERT_TRUE(editor::Recovery().Exists());
+  ASSERT_EQ(editor::Recovery::Copies().size(), 1);
   window.reset();  // the program dies without closing its window
 
   window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
@@ -166,29 +174,110 @@ TEST_F(DocumentTest, MapLeftByACrashIsOfferedAtTheNextStart) {
   const Bytes recovered = Written(window->Map());
   EXPECT_EQ(recovered, Written(*ReadMapBytes(changed)));
   EXPECT_TRUE(window->Document().IsModified());
-  EXPECT_EQ(window->Document().FilePath(), level);
+  EXPECT_EQ(window->Document().FilePath(), "");
+  EXPECT_EQ(Title(), "level.zrm[*] — " + kCaption);
+  EXPECT_EQ(Text("lbCoord"), "-120, 401");
   EXPECT_EQ(script.Record().back(),
             (Shown{Shown::Confirm,
                    "Редактор был закрыт, не сохранив изменения в карте. Восстановить несохранённую "
                    "карту?"}));
 
-  script.AnswerSave(editor::SaveReply::Save);
+  script.AnswerSave(editor::SaveReply::Save).ChooseFile(level);
   EXPECT_TRUE(window->close());
+  EXPECT_EQ(script.Record().back(), (Shown{Shown::SaveFile, "Файлы карт (*.zrm);;Все файлы (*)",
+                                           "zrm", level.toStdString()}));
   EXPECT_EQ(ReadBytes(level), recovered);
-  EXPECT_FALSE(editor::Recovery().Exists());
+  EXPECT_TRUE(editor::Recovery::Copies().isEmpty());
 }
 
 TEST_F(DocumentTest, DeclinedRecoveryIsRemovedAndAnUnchangedMapLeavesNone) {
   window->Files().WriteRecovery();
-  EXPECT_FALSE(editor::Recovery().Exists());
+  EXPECT_TRUE(editor::Recovery::Copies().isEmpty());
   AddWall();
   window->Files().WriteRecovery();
   window.reset();
   window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
   script.Answer(Reply::No);
   window->Files().StartWith({});
-  EXPECT_FALSE(editor::Recovery().Exists());
+  EXPECT_TRUE(editor::Recovery::Copies().isEmpty());
   EXPECT_EQ(window->Map().Count(), 0);
+}
+
+// Each running editor keeps its own copy: a second one offers nothing and,
+// closed, leaves the first one's copy alone; once the first dies, a third
+// offers it.
+TEST_F(DocumentTest, ASecondEditorNeverTakesTheFirstOnesLiveCopy) {
+  AddWall();
+  window->Files().WriteRecovery();
+  const QStringList copies = editor::Recovery::Copies();
+  ASSERT_EQ(copies.size(), 1);
+
+  const std::size_t shown = script.Record().size();
+  auto second = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
+  second->Files().StartWith({});
+  EXPECT_EQ(script.Record().size(), shown) << script.Record().back();
+  EXPECT_TRUE(second->close());
+  second.reset();
+  EXPECT_EQ(editor::Recovery::Copies(), copies);
+
+  window.reset();
+  window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
+  script.Answer(Reply::Yes);
+  window->Files().StartWith({});
+  EXPECT_EQ(window->Map().Count(), 1);
+}
+
+// An editor that died left its lock behind: the lock is stale and the copy is
+// offered.
+TEST_F(DocumentTest, CopyOfAnEditorThatDiedIsOfferedThoughItsLockRemains) {
+  AddWall();
+  window->Files().WriteRecovery();
+  const QString copy = editor::Recovery::Copies().front();
+  window.reset();
+  const ProcessResult gone = RunProcess("/bin/sh", {"-c", "echo $$"});
+  QFile lock(copy + ".lock");
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(QByteArray::fromStdString(gone.out) + QCoreApplication::applicationName().toUtf8() +
+             '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+  lock.close();
+
+  window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
+  script.Answer(Reply::Yes);
+  window->Files().StartWith({});
+  EXPECT_EQ(window->Map().Count(), 1);
+}
+
+// The copy is the one file the editor writes without the user naming it: a
+// link, pipe or device among the copies is neither offered nor followed, and
+// the editor's own copy is never written through a link.
+TEST_F(DocumentTest, RecoveryNeverFollowsALinkOrOpensAPipe) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(folder);
+  const QString notes = PathOf("notes.txt");
+  WriteBytes(notes, {'n', 'o', 't', 'e', 's'});
+  ASSERT_TRUE(QFile::link(notes, folder + "/recovery-link.zrm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/recovery-fifo.zrm").constData(), 0600), 0);
+  window->Files().StartWith({});
+  EXPECT_TRUE(script.Record().empty()) << script.Record().front();
+
+  AddWall();
+  window->Files().WriteRecovery();
+  const QStringList copies = editor::Recovery::Copies();
+  ASSERT_EQ(copies.size(), 1);
+  QFile::remove(copies.front());
+  ASSERT_TRUE(QFile::link(notes, copies.front()));
+  try {
+    window->Files().WriteRecovery();
+    ADD_FAILURE() << "written through the link";
+  } catch (const platform::Error& error) {
+    EXPECT_EQ(
+        std::string(error.what()),
+        "Не удалось создать файл \"" + copies.front().toStdString() + "\". Это символьная ссылка");
+  }
+  EXPECT_EQ(ReadBytes(notes), (Bytes{'n', 'o', 't', 'e', 's'}));
+  QFile::remove(folder + "/recovery-link.zrm");
+  QFile::remove(folder + "/recovery-fifo.zrm");
+  QFile::remove(copies.front());
 }
 
 // The status bar counts the objects of the map shown, not of the one before.

@@ -22,7 +22,7 @@ editor::ReminderClock QuietClock() {
 // Each test starts without recent files and without a map left for recovery.
 EditorTest::EditorTest() {
   editor::OpenSettings()->clear();
-  editor::Recovery().Remove();
+  for (const QString& copy : editor::Recovery::Copies()) QFile::remove(copy);
   window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
 }
 

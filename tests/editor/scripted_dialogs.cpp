@@ -124,7 +124,8 @@ void ScriptedDialogs::Show(QWidget* parent, Shown shown) {
 
 std::optional<QString> ScriptedDialogs::File(QWidget* parent, Shown::Kind kind,
                                              const editor::FileRequest& request) {
-  Show(parent, {kind, request.filter.toStdString(), request.default_suffix.toStdString()});
+  Show(parent, {kind, request.filter.toStdString(), request.default_suffix.toStdString(),
+                request.suggested.toStdString()});
   const std::optional<FileStep> step = Take<FileStep>();
   return step ? step->name : std::nullopt;
 }
@@ -144,6 +145,7 @@ std::ostream& operator<<(std::ostream& out, const ScriptedDialogs::Shown& shown)
                                       "OpenFile", "SaveFile", "AskSave",     "Progress"};
   out << kinds[shown.kind] << " \"" << shown.text << '"';
   if (!shown.suffix.empty()) out << " suffix " << shown.suffix;
+  if (!shown.suggested.empty()) out << " offering " << shown.suggested;
   return out;
 }
 

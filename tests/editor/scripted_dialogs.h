@@ -38,6 +38,7 @@ class ScriptedDialogs : public editor::Dialogs {
     Kind kind;
     std::string text;
     std::string suffix = {};
+    std::string suggested = {};  // the file a file dialog offers at first
     bool operator==(const Shown&) const = default;
   };
   using WindowAction = std::function<void(QDialog&)>;

@@ -600,4 +600,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "map.zrm", "map.zrm", Saved(InPlaceReason::kNone), std::nullopt, nullptr}),
     [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
+// A file nobody named (the copy kept for recovery) is never written through
+// a link: the link and the file it points to stay as they were, and a plain
+// file is replaced as always.
+TEST_F(SaveCaseTest, RefusingLinksLeavesALinkAndItsFileAlone) {
+  Write("real.zrm", kPrevious);
+  Link("real.zrm", "link.zrm");
+  try {
+    platform::WriteFileAtomically(Path("link.zrm"), WriteNewBytes, platform::Links::kRefuse);
+    ADD_FAILURE() << "written through the link";
+  } catch (const platform::FileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + Path("link.zrm") + "\". It is a symbolic link");
+  }
+  EXPECT_EQ(Read("real.zrm"), kPrevious);
+  EXPECT_TRUE(IsLinkTo("link.zrm", "real.zrm"));
+  EXPECT_EQ(Names(), (std::set<std::string>{"link.zrm", "real.zrm"}));
+
+  Write("plain.zrm", kPrevious);
+  platform::WriteFileAtomically(Path("plain.zrm"), WriteNewBytes, platform::Links::kRefuse);
+  EXPECT_EQ(Read("plain.zrm"), NewBytes());
+}
+
 }  // namespace
