@@ -90,6 +90,12 @@ TEST_F(FailedOpenTest, ATooLargeFileIsRefusedWithoutReadingIt) {
             "Не удалось прочитать файл \"" + path.toStdString() + "\". Файл слишком велик");
 }
 
+// Reasons the system gives no number for are said in Russian too.
+TEST_F(FailedOpenTest, AFileThatIsNoPlainFileIsRefusedInRussian) {
+  EXPECT_EQ(OpenAndFail("/dev/zero"),
+            "Не удалось открыть файл \"/dev/zero\". Это не обычный файл");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailureTest,
     testing::Values(
