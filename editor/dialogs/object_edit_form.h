@@ -15,4 +15,10 @@ class TZRObjectEditForm : public editor::ModalForm {
 
   // Abstract Error here; every dialog of an object class implements it.
   virtual int EditObject(TZRBaseClass& object);
+
+ signals:
+  // The form changed the object at once, before its own OK or Cancel (a
+  // wall's parts change as their buttons are pressed); `step` names the
+  // change as the history shows it.
+  void ObjectChanged(const QString& step);
 };

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/document/commands/add_objects_command.h"
 #include "editor/dialogs/dialogs.h"
-#include "editor/exception_guard.h"
-#include "editor/document/map_edits.h"
-#include "editor/named.h"
 #include "editor/dialogs/selected_line.h"
+#include "editor/document/commands/add_objects_command.h"
+#include "editor/document/map_edits.h"
 #include "editor/document/wall_copies.h"
+#include "editor/exception_guard.h"
+#include "editor/named.h"
 
 using editor::Named;
 

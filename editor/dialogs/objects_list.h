@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "editor/document/map_document.h"
 #include "editor/dialogs/modal_form.h"
 #include "editor/dialogs/objects_register.h"
+#include "editor/document/map_document.h"
 #include "map/map.h"
 #include "model/pointer_collection.h"
 

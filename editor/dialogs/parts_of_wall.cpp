@@ -9,9 +9,9 @@
 
 #include "editor/dialogs/dialogs.h"
 #include "editor/dialogs/door_form.h"
+#include "editor/dialogs/selected_line.h"
 #include "editor/exception_guard.h"
 #include "editor/named.h"
-#include "editor/dialogs/selected_line.h"
 #include "walls/ZorvanParts.h"
 #include "walls/wall.h"
 
@@ -73,6 +73,7 @@ void TfrmParsOfWall::btnAddClick() {
   if (form.EditObject(*door) != editor::mrOk) return;
   lbParts_->addItem(QString::fromStdString(door->GetDetails()));
   parts_->AddPart(std::move(door));
+  emit ObjectChanged(QStringLiteral("добавление двери"));
 }
 
 // The line is not refreshed: it keeps the text it had before the edit.
@@ -80,7 +81,9 @@ void TfrmParsOfWall::btnEditClick() {
   const int line = editor::SelectedLine(*lbParts_);
   if (line < 0) return;
   TfrmDoorForm form(this);
-  form.EditObject(*parts_->GetItem(line));
+  if (form.EditObject(*parts_->GetItem(line)) == editor::mrOk) {
+    emit ObjectChanged(QStringLiteral("изменение двери"));
+  }
 }
 
 void TfrmParsOfWall::btnDeleteClick() {
@@ -88,4 +91,5 @@ void TfrmParsOfWall::btnDeleteClick() {
   if (line < 0) return;
   editor::RemoveLine(*lbParts_, line);
   parts_->Delete(line);
+  emit ObjectChanged(QStringLiteral("удаление двери"));
 }

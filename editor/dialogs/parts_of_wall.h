@@ -8,7 +8,8 @@ class QListWidget;
 
 // Lists the parts of one wall and adds, edits and deletes its doors. Each
 // button acts on the wall's parts container at once, whatever the dialog's
-// result. Line i of lbParts shows part i of the container.
+// result, and says so (ObjectChanged). Line i of lbParts shows part i of the
+// container.
 class TfrmParsOfWall : public TZRObjectEditForm {
   Q_OBJECT
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <string>
 
+#include "editor/dialogs/parts_of_wall.h"
 #include "editor/exception_guard.h"
 #include "editor/named.h"
-#include "editor/dialogs/parts_of_wall.h"
 #include "platform/error.h"
 
 TfrmWallParameters::TfrmWallParameters(QWidget* parent) : editor::WallParametersForm(parent) {
@@ -29,7 +29,10 @@ int TfrmWallParameters::EditObject(TZRBaseClass& object) {
   return EditWall(wall);
 }
 
+// The doors change as the parts dialog's buttons are pressed, whatever this
+// dialog does next.
 void TfrmWallParameters::btnPartsClick() {
   TfrmParsOfWall parts(this);
+  connect(&parts, &TZRObjectEditForm::ObjectChanged, this, &TZRObjectEditForm::ObjectChanged);
   parts.EditObject(*edited_wall_);
 }

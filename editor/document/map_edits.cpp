@@ -41,25 +41,30 @@ void DeleteObjects(QUndoStack& history, TZRMap& map, const TZRLocationObjectsCol
 
 int EditObject(QUndoStack& history, TZRMap& map, TZRObjectEditForm& dialog, TZRBaseClass& object) {
   const std::int32_t index = map.IndexOf(&object);
-  const ObjectState before = StateOf(object);
-  auto record = [&] {
-    ObjectState after = StateOf(object);
-    if (after == before) return;
-    const QString text =
-        IsWall(object) ? QStringLiteral("изменение стены") : QStringLiteral("изменение объекта");
-    history.push(new ChangeObjectCommand(map, index, before, std::move(after), text));
+  ObjectState last = StateOf(object);
+  auto record = [&](const QString& text) {
+    ObjectState now = StateOf(object);
+    if (now == last) return;
+    history.push(new ChangeObjectCommand(map, index, last, now, text));
+    last = std::move(now);
   };
+  const QMetaObject::Connection parts_changed = QObject::connect(
+      &dialog, &TZRObjectEditForm::ObjectChanged, [&](const QString& step) { record(step); });
+  const QString text =
+      IsWall(object) ? QStringLiteral("изменение стены") : QStringLiteral("изменение объекта");
   int result = mrCancel;
   try {
     result = dialog.EditObject(object);
   } catch (...) {
-    record();
+    QObject::disconnect(parts_changed);
+    record(text);
     throw;
   }
+  QObject::disconnect(parts_changed);
   if (result == mrOk) {
-    record();
-  } else if (StateOf(object) != before) {
-    RestoreState(map, object, before);
+    record(text);
+  } else if (StateOf(object) != last) {
+    RestoreState(map, object, last);
   }
   return result;
 }

@@ -18,10 +18,11 @@ QString AddingText(const TZRMap& map, std::int32_t first_added);
 // Deletes the objects of the collection from the map.
 void DeleteObjects(QUndoStack& history, TZRMap& map, const TZRLocationObjectsCollection& objects);
 
-// Edits an object of the map with the dialog. Everything done in the dialog,
-// the parts dialog opened from it included, is one step when confirmed and is
-// dropped when the dialog is closed without OK; what a setter applied before
-// refusing is a step too. Answers the dialog's modal result.
+// Edits an object of the map with the dialog. What the dialog applies on OK
+// is one step, and nothing when it is closed without OK; what a setter
+// applied before refusing is a step too. A change the dialog makes at once
+// (a door added, changed or deleted in the parts dialog) is a step of its own
+// and stays whatever the dialog does next. Answers the dialog's modal result.
 int EditObject(QUndoStack& history, TZRMap& map, TZRObjectEditForm& dialog, TZRBaseClass& object);
 
 }  // namespace editor

@@ -248,9 +248,10 @@ void EditDoorsThroughTheWallDialog(ScriptedDialogs& script, const std::string& w
       .Press("btnOK", FillDoor(kTop, "Закрыта"));
 }
 
-// Closing the wall dialog without OK drops everything done in it, the doors
-// of its parts dialog too, and leaves nothing to undo.
-TEST_F(EditorTest, DoorsGoWhenTheWallDialogIsClosedWithoutOk) {
+// What the parts dialog does to the doors stays whatever the wall dialog does
+// next: closed without OK, the wall keeps the new door and not the sides
+// ticked, and the door is a step of its own.
+TEST_F(EditorTest, DoorsStayWhenTheWallDialogIsClosedWithoutOk) {
   window->Map().Add(WallAt(5, 7));
   const Bytes before = Written(window->Map());
   EditDoorsThroughTheWallDialog(script, "");
@@ -258,16 +259,22 @@ TEST_F(EditorTest, DoorsGoWhenTheWallDialogIsClosedWithoutOk) {
   Choose("mnEdit");
   ClickLocation(5, 7);
 
+  const auto& wall = static_cast<const TZRWall&>(*window->Map().GetItem(0));
+  EXPECT_EQ(wall.Sides(), (TZRSides{sideLeft, sideTop}));
+  EXPECT_EQ(DoorsOf(wall), (std::vector<Door>{{4, true}}));
+  QUndoStack& history = window->Document().UndoStack();
+  EXPECT_EQ(history.count(), 1);
+  EXPECT_EQ(history.undoText().toStdString(), "добавление двери");
+  history.undo();
   EXPECT_EQ(Written(window->Map()), before);
-  EXPECT_FALSE(window->Document().UndoStack().canUndo());
   EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::Window, "TfrmObjectsList"},
                                                  {Shown::Window, "TfrmWallParameters"},
                                                  kPartsDialog,
                                                  kDoorDialog}));
 }
 
-// With OK the sides and the doors are one step.
-TEST_F(EditorTest, DoorsAndSidesConfirmedInTheWallDialogAreOneStep) {
+// With OK the door is one step and the sides confirmed another.
+TEST_F(EditorTest, DoorAndSidesConfirmedInTheWallDialogAreTwoSteps) {
   window->Map().Add(WallAt(5, 7));
   const Bytes before = Written(window->Map());
   EditDoorsThroughTheWallDialog(script, "btnOk");
@@ -280,12 +287,49 @@ TEST_F(EditorTest, DoorsAndSidesConfirmedInTheWallDialogAreOneStep) {
   EXPECT_EQ(DoorsOf(wall), (std::vector<Door>{{4, true}}));
   const Bytes after = Written(window->Map());
   QUndoStack& history = window->Document().UndoStack();
-  EXPECT_EQ(history.count(), 1);
+  EXPECT_EQ(history.count(), 2);
   EXPECT_EQ(history.undoText().toStdString(), "изменение стены");
+  history.undo();
+  EXPECT_EQ(history.undoText().toStdString(), "добавление двери");
   history.undo();
   EXPECT_EQ(Written(window->Map()), before);
   history.redo();
+  history.redo();
   EXPECT_EQ(Written(window->Map()), after);
+}
+
+// Each button of the parts dialog is a step: a door deleted and one edited.
+TEST_F(EditorTest, EachDoorDeletedOrEditedInThePartsDialogIsAStep) {
+  auto wall = WallAt(5, 7);
+  auto door = std::make_unique<TZRDoor>();
+  door->SetSides(TZRSides{sideLeft});
+  wall->Parts().AddPart(std::move(door));
+  auto second = std::make_unique<TZRDoor>();
+  second->SetSides(TZRSides{sideTop});
+  wall->Parts().AddPart(std::move(second));
+  window->Map().Add(std::move(wall));
+  const Bytes before = Written(window->Map());
+  script
+      .Close([](QDialog& list) {
+        SelectLine(list, "lbObjects", 0);
+        Click(list, "btnEdit");
+      })
+      .Close([](QDialog& wall_dialog) { Click(wall_dialog, "btnParts"); })
+      .Close([](QDialog& parts) {
+        SelectAndClick(parts, 0, "btnDelete");
+        SelectAndClick(parts, 0, "btnEdit");
+      })
+      .Press("btnOK", FillDoor(kTop, "Закрыта"));
+  Choose("mnEdit");
+  ClickLocation(5, 7);
+
+  QUndoStack& history = window->Document().UndoStack();
+  ASSERT_EQ(history.count(), 2);
+  EXPECT_EQ(history.text(0).toStdString(), "удаление двери");
+  EXPECT_EQ(history.text(1).toStdString(), "изменение двери");
+  history.undo();
+  history.undo();
+  EXPECT_EQ(Written(window->Map()), before);
 }
 
 }  // namespace
