@@ -1,5 +1,7 @@
 #include "editor/dialogs/spin_edit.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 #include <optional>
 
@@ -21,6 +23,12 @@ std::optional<int> ClampedNumber(const QString& text, int minimum, int maximum) 
   return static_cast<int>(std::clamp<long long>(value, minimum, maximum));
 }
 
+// Nothing typed yet, or only the sign: the field reads as its minimum.
+bool Unfinished(const QString& text) {
+  const QString trimmed = text.trimmed();
+  return trimmed.isEmpty() || trimmed == QStringLiteral("-");
+}
+
 }  // namespace
 
 SpinEdit::SpinEdit(int minimum, int maximum, QWidget* parent) : QSpinBox(parent) {
@@ -28,16 +36,23 @@ SpinEdit::SpinEdit(int minimum, int maximum, QWidget* parent) : QSpinBox(parent)
   setValue(minimum);
 }
 
+bool SpinEdit::HoldsNumber() const {
+  return Unfinished(text()) || ClampedNumber(text(), minimum(), maximum()).has_value();
+}
+
+// Whatever is typed is taken as typed: refusing a key here would join the
+// digits around it into another number.
 QValidator::State SpinEdit::validate(QString& text, int&) const {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty() || trimmed == QStringLiteral("-")) return QValidator::Intermediate;
-  const std::optional<int> value = ClampedNumber(trimmed, minimum(), maximum());
-  if (!value) return QValidator::Invalid;
-  return QString::number(*value) == trimmed ? QValidator::Acceptable : QValidator::Intermediate;
+  const std::optional<int> value = ClampedNumber(text, minimum(), maximum());
+  if (!value) return QValidator::Intermediate;
+  return QString::number(*value) == text.trimmed() ? QValidator::Acceptable
+                                                   : QValidator::Intermediate;
 }
 
 void SpinEdit::fixup(QString& text) const {
-  text = QString::number(valueFromText(text));
+  if (Unfinished(text) || ClampedNumber(text, minimum(), maximum())) {
+    text = QString::number(valueFromText(text));
+  }
 }
 
 int SpinEdit::valueFromText(const QString& text) const {
@@ -47,6 +62,23 @@ int SpinEdit::valueFromText(const QString& text) const {
 // Plain digits whatever the locale, so that validate reads back what is shown.
 QString SpinEdit::textFromValue(int value) const {
   return QString::number(value);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+  const QString typed = text();
+  QSpinBox::focusOutEvent(event);
+  KeepIfNoNumber(typed);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+  const QString typed = text();
+  QSpinBox::keyPressEvent(event);
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) KeepIfNoNumber(typed);
+}
+
+void SpinEdit::KeepIfNoNumber(const QString& typed) {
+  if (Unfinished(typed) || ClampedNumber(typed, minimum(), maximum())) return;
+  lineEdit()->setText(typed);
 }
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSpinBox>
@@ -18,6 +19,7 @@
 #include "editor/document/long_task.h"
 #include "editor/document/recent_files.h"
 #include "editor/document/recovery.h"
+#include "editor/program_identity.h"
 #include "editor/view/image_control.h"
 #include "map/map_file.h"
 #include "tests/editor/dialog_controls.h"
@@ -152,6 +154,29 @@ TEST(EditorProgram, AnswersHelpAndVersionAsCommandLineProgramsDo) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("[FILE]"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+}
+
+// With no display at all, as on a build machine's terminal.
+TEST(EditorProgram, AnswersHelpAndVersionWithoutADisplay) {
+  for (const char* option : {"--version", "--help"}) {
+    const ProcessResult answer =
+        RunProcess("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                    "QT_QPA_PLATFORM", EDITOR_PROGRAM, option});
+    EXPECT_EQ(answer.status, 0) << option << ": " << answer.err;
+    EXPECT_NE(answer.out.find("zorvan-map-editor"), std::string::npos) << answer.out;
+  }
+}
+
+// Qt follows every window's caption with the program's display name when
+// one is set: the dialogs' captions stand alone.
+TEST(EditorProgram, NamesItselfWithoutADisplayNameForTheCaptions) {
+  const QString organization = QCoreApplication::organizationName();
+  const QString application = QCoreApplication::applicationName();
+  editor::NameTheProgram();
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "zorvan-map-editor");
+  EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.2");
+  QCoreApplication::setOrganizationName(organization);
+  QCoreApplication::setApplicationName(application);
 }
 
 // A crash between two saves: the copy written for recovery is offered at the

@@ -92,8 +92,7 @@ TEST_F(FailedOpenTest, ATooLargeFileIsRefusedWithoutReadingIt) {
 
 // Reasons the system gives no number for are said in Russian too.
 TEST_F(FailedOpenTest, AFileThatIsNoPlainFileIsRefusedInRussian) {
-  EXPECT_EQ(OpenAndFail("/dev/zero"),
-            "Не удалось открыть файл \"/dev/zero\". Это не обычный файл");
+  EXPECT_EQ(OpenAndFail("/dev/zero"), "Не удалось открыть файл \"/dev/zero\". Это не обычный файл");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,8 +12,9 @@ namespace {
 struct TypedCase {
   const char* name;
   QString typed;
-  Qt::Key leave;  // Qt::Key_Tab: the focus leaves; Qt::Key_Return: Enter
-  int value;
+  Qt::Key leave;       // Qt::Key_Tab: the focus leaves; Qt::Key_Return: Enter
+  int value;           // 7, the value before, when the text is no number
+  QString shown = {};  // empty: the value's digits
 };
 
 // Rows print as their names; their bytes include padding nobody set.
@@ -37,7 +38,8 @@ TEST_P(SpinEditTypingTest, ClampsWhatWasTypedWhenTheUserMovesOn) {
     QTest::keyClick(&spin, row.leave);
   }
   EXPECT_EQ(spin.value(), row.value);
-  EXPECT_EQ(spin.text(), QString::number(row.value));
+  EXPECT_EQ(spin.text(), row.shown.isEmpty() ? QString::number(row.value) : row.shown);
+  EXPECT_EQ(spin.HoldsNumber(), row.shown.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"AboveMaximumThenEnter", "2000", Qt::Key_Return, 1000},
                     TypedCase{"BelowMinimum", "-5", Qt::Key_Tab, 0},
                     TypedCase{"Nothing", "", Qt::Key_Tab, 0},
-                    TypedCase{"LettersAreNotTaken", "1x2y3", Qt::Key_Tab, 123},
+                    TypedCase{"LettersStayAsTyped", "1x2y3", Qt::Key_Tab, 1, "1x2y3"},
+                    TypedCase{"FractionStaysAsTyped", "1.5", Qt::Key_Tab, 1, "1.5"},
+                    TypedCase{"FractionThenEnter", "1.5", Qt::Key_Return, 1, "1.5"},
+                    TypedCase{"CommaFraction", "2,5", Qt::Key_Tab, 2, "2,5"},
                     TypedCase{"TooManyDigits", "99999999999999999999", Qt::Key_Tab, 1000}),
     [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
 

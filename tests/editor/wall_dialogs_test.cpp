@@ -221,6 +221,18 @@ TEST_F(EditorTest, AddDialogKeepsTheRepeatCountsBetweenAdds) {
   EXPECT_EQ(shown, (std::vector<int>{2, 3, 1, 1, 0, 20, 9, 5, 0, 0}));
 }
 
+// "1.5" typed into a count is no number: OK says so and the dialog stays,
+// so nothing is added until the user types a whole number or cancels.
+TEST_F(EditorTest, AFractionTypedIntoACountIsRefusedNotTakenForAnotherNumber) {
+  script.Press("btnOk", [](QDialog& dialog) { TypeInto(dialog, "seCopyX", "1.5"); });
+  Choose("mnAddWall");
+  ClickLocation(2, 3);
+  EXPECT_EQ(window->Map().Count(), 0);
+  EXPECT_EQ(script.Record(),
+            (std::vector<Shown>{{Shown::Window, "TfrmWallParametersAdd"},
+                                {Shown::Warning, "«1.5» — не целое число. Введите целое число."}}));
+}
+
 std::string TextOf(const QWidget& control) {
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text().toStdString();
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
