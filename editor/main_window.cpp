@@ -282,7 +282,10 @@ void TfrmZorvanMapEditor::ShowTitle() {
   if (!named && !document_->IsModified()) {
     setWindowTitle(kCaption);
   } else {
-    setWindowTitle(document_->DisplayName() + QStringLiteral("[*] — ") + kCaption);
+    // "[*]" in a name is no mark of changes: Qt shows "[*][*]" as it stands.
+    QString name =
+        document_->DisplayName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] — ") + kCaption);
   }
   setWindowFilePath(document_->FilePath());
   setWindowModified(document_->IsModified());

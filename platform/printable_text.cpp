@@ -32,11 +32,25 @@ std::size_t SequenceLength(std::string_view text) {
   return length;
 }
 
+// The marks that turn the direction of the text around them: shown raw, they
+// make "evil\u202emrz.zrm" read as another name.
+bool IsDirectionMark(std::string_view sequence) {
+  const auto byte = [sequence](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+  if (sequence.size() == 2) return byte(0) == 0xD8 && byte(1) == 0x9C;  // U+061C
+  if (sequence.size() != 3 || byte(0) != 0xE2) return false;
+  if (byte(1) == 0x80) {
+    return byte(2) == 0x8E || byte(2) == 0x8F ||  // U+200E, U+200F
+           (byte(2) >= 0xAA && byte(2) <= 0xAE);  // U+202A to U+202E
+  }
+  return byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;  // U+2066 to U+2069
+}
+
 bool IsControl(std::string_view sequence) {
   const auto lead = static_cast<unsigned char>(sequence[0]);
   if (sequence.size() == 1) return lead < 0x20 || lead == 0x7F;
   // C1, U+0080 to U+009F.
-  return lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+  if (lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0) return true;
+  return IsDirectionMark(sequence);
 }
 
 // Appends how one byte that must not be shown raw is written.

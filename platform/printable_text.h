@@ -16,7 +16,8 @@ inline constexpr std::size_t kShownMessageBytes = 4096;
 enum class Backslash { kDoubled, kKept };
 
 // A text taken from a file or the command line, as it may be shown in a
-// message or on a terminal: control characters (C0, DEL, and C1 as UTF-8) and
+// message or on a terminal: control characters (C0, DEL, and C1 as UTF-8), the
+// marks that turn the direction of text around (U+202E and its kind) and
 // bytes that are not well-formed UTF-8 become \xNN (\n, \t and \r for
 // those), so the text can neither break a line nor drive the terminal; past
 // `limit` bytes it is cut on a character boundary, with "…" and the number of

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "editor/document/file_names.h"
+
 namespace editor {
 namespace {
 
@@ -131,7 +133,7 @@ QString InPlaceText(const platform::SaveResult& result) {
       why = QStringLiteral("файл нельзя заменить переименованием");
       break;
   }
-  return QStringLiteral("Карта записана в файл ") + Quoted(Utf8(result.path)) +
+  return QStringLiteral("Карта записана в файл ") + Quoted(ShownFileName(Utf8(result.path))) +
          QStringLiteral(" поверх его прежнего содержимого, а не заменой целиком: ") + why +
          QStringLiteral(". Если запись прервётся, файл может остаться неполным.");
 }

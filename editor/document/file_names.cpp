@@ -1,7 +1,10 @@
 #include "editor/document/file_names.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include "platform/printable_text.h"
 
 namespace editor {
 
@@ -21,6 +24,14 @@ QString QtFileFilter(const QString& pairs) {
 QString WithDefaultSuffix(const QString& name, const QString& suffix) {
   if (suffix.isEmpty() || QFileInfo(name).fileName().contains(u'.')) return name;
   return name + u'.' + suffix;
+}
+
+QString ShownFileName(const QString& name) {
+  return QString::fromStdString(platform::PrintableText(QFile::encodeName(name).toStdString()));
+}
+
+QString MenuFileName(const QString& name) {
+  return ShownFileName(name).replace(u'&', QStringLiteral("&&"));
 }
 
 }  // namespace editor

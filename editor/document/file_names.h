@@ -13,4 +13,12 @@ QString QtFileFilter(const QString& pairs);
 // extension, as a save dialog does with its default extension.
 QString WithDefaultSuffix(const QString& name, const QString& suffix);
 
+// A file's name or path as the editor shows it: control characters, marks
+// that turn the text's direction and bytes that are no UTF-8 escaped, a very
+// long name cut.
+QString ShownFileName(const QString& name);
+
+// The same for a menu item's text, where "&" would mark the key.
+QString MenuFileName(const QString& name);
+
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "editor/document/file_names.h"
 #include "platform/atomic_file.h"
 
 namespace editor {
@@ -19,7 +20,7 @@ void MapDocument::SetSuggestedPath(const QString& path) {
 
 QString MapDocument::DisplayName() const {
   const QString& path = file_path_.isEmpty() ? suggested_path_ : file_path_;
-  return path.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(path).fileName();
+  return path.isEmpty() ? QStringLiteral("Без имени") : ShownFileName(QFileInfo(path).fileName());
 }
 
 // The history refers to the old map, so it goes first.

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "editor/dialogs/dialogs.h"
+#include "editor/document/file_names.h"
 #include "editor/exception_guard.h"
 #include "editor/named.h"
 
@@ -29,7 +30,7 @@ void RecentFilesMenu::Fill() {
   const QStringList files = files_.Files();
   for (int i = 0; i < files.size(); ++i) {
     const QString& file = files[i];
-    QAction* item = menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
+    QAction* item = menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(MenuFileName(file)));
     item->setObjectName(QStringLiteral("mnRecent%1").arg(i + 1));
     connect(item, &QAction::triggered, this,
             [this, file] { Guarded(window_, [this, &file] { OpenRecent(file); }); });
@@ -41,7 +42,7 @@ void RecentFilesMenu::OpenRecent(const QString& file_name) {
   if (!QFileInfo::exists(file_name)) {
     files_.Remove(file_name);
     Fill();
-    CurrentDialogs().Warning(window_, QStringLiteral("Файл «") + file_name +
+    CurrentDialogs().Warning(window_, QStringLiteral("Файл «") + ShownFileName(file_name) +
                                           QStringLiteral("» не найден. Он убран из списка "
                                                          "недавних файлов."));
     return;

@@ -136,6 +136,48 @@ TEST_F(DocumentTest, RecentFilesKeepTheLastTenAndDropMissingOnes) {
   EXPECT_EQ(editor::RecentFiles().Files().front(), PathOf("map11.zrm"));
 }
 
+// Names from the file system are shown as every text from a file is: no
+// control character, no mark that turns the text around, "&" no mnemonic.
+struct ShownNameCase {
+  const char* name;
+  QString file;   // in the test's folder
+  QString shown;  // after the folder and "/"
+};
+
+void PrintTo(const ShownNameCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ShownNameTest : public DocumentTest, public testing::WithParamInterface<ShownNameCase> {};
+
+TEST_P(ShownNameTest, RecentFilesWarningsAndTitleShowNamesEscaped) {
+  const ShownNameCase& row = GetParam();
+  const QString path = PathOf(row.file.toUtf8().constData());
+  WriteBytes(path, EmptyMapRecord(40, 40, 30, 0, 401));
+  window->Files().LoadMap(path);
+  const QString shown = folder.path() + u'/' + row.shown;
+  emit Find<QMenu>("mnRecent").aboutToShow();
+  QString menu_shown = shown;
+  EXPECT_EQ(Find<QAction>("mnRecent1").text(),
+            QStringLiteral("&1 ") + menu_shown.replace(u'&', QStringLiteral("&&")));
+  EXPECT_EQ(window->windowTitle().toStdString(),
+            (row.shown + QStringLiteral("[*] — ")).toStdString() + kCaption);
+  QFile::remove(path);
+  Find<QAction>("mnRecent1").trigger();
+  EXPECT_EQ(script.Record().back().text,
+            "Файл «" + shown.toStdString() + "» не найден. Он убран из списка недавних файлов.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ShownNameTest,
+    testing::Values(ShownNameCase{"RightToLeftOverride", QStringLiteral("rtl\u202Eevil.zrm"),
+                                  QStringLiteral("rtl\\xe2\\x80\\xaeevil.zrm")},
+                    ShownNameCase{"ControlCharacters", QStringLiteral("a\nb\x1b.zrm"),
+                                  QStringLiteral("a\\nb\\x1b.zrm")},
+                    ShownNameCase{"Ampersand", QStringLiteral("R&D.zrm"),
+                                  QStringLiteral("R&D.zrm")}),
+    [](const testing::TestParamInfo<ShownNameCase>& info) { return info.param.name; });
+
 // The command line's file opens once the window is on the screen.
 TEST_F(DocumentTest, CommandLineFileOpensAtStartUp) {
   const QString level = PathOf("level.zrm");

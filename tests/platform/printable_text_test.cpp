@@ -29,6 +29,19 @@ TEST(PrintableText, EscapesWhatCouldForgeLinesOrDriveTheTerminalAndCutsLongTexts
        "31m",
        "\\xc2\\x9b31m"},
       {"backslash", "a\\x1b", "a\\\\x1b"},
+      {"right-to-left override",
+       "rtl\xe2\x80\xae"
+       "evil.zrm",
+       "rtl\\xe2\\x80\\xaeevil.zrm"},
+      {"isolates and marks",
+       "\xe2\x81\xa6"
+       "a\xe2\x81\xa9\xe2\x80\x8f\xd8\x9c",
+       "\\xe2\\x81\\xa6a\\xe2\\x81\\xa9\\xe2\\x80\\x8f\\xd8\\x9c"},
+      {"other punctuation stays",
+       "a\xe2\x80\x94"
+       "b\xe2\x80\xa6",
+       "a\xe2\x80\x94"
+       "b\xe2\x80\xa6"},
       {"stray continuation byte", "a\x80z", "a\\x80z"},
       {"overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
       {"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
