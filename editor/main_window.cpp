@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QUrl>
@@ -54,6 +55,11 @@ TfrmZorvanMapEditor::TfrmZorvanMapEditor(const editor::ReminderClock& reminder_c
   FormCreate(reminder_clock);
   CreateMenu();
   ShowTitle();
+  // Qt would open the window at two thirds of the screen at most: it opens
+  // as large as the image of 841 x 401 logical pixels needs, where it fits.
+  if (const QScreen* shown_on = screen()) {
+    resize(sizeHint().boundedTo(shown_on->availableGeometry().size()));
+  }
 }
 
 TfrmZorvanMapEditor::~TfrmZorvanMapEditor() {
@@ -102,8 +108,8 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   tools_->AddTool(*reach_);
   files_ = new editor::MapFiles(*document_, *view_, *tools_, this);
   files_->SetBeforeReplacing([this] { play_->End(); });
-  status_ =
-      std::make_unique<editor::StatusLine>(*Named("StatusBar", statusBar()), play_->SpeedBox());
+  status_ = std::make_unique<editor::StatusLine>(*Named("StatusBar", statusBar()),
+                                                 play_->SpeedBox(), labels_->Keys());
 
   connect(view_, &editor::MapView::OriginChanged, this,
           [this] { labels_->ShowOrigin(view_->LogicalOrigin()); });
@@ -219,6 +225,16 @@ void TfrmZorvanMapEditor::CreateMenu() {
               }
             },
             {QKeySequence(Qt::Key_F5)});
+  QAction* itLibraryRules = mnView->addAction(QStringLiteral("Правила &библиотеки при проверке"));
+  itLibraryRules->setCheckable(true);
+  itLibraryRules->setChecked(
+      editor::OpenSettings()->value(QStringLiteral("play/libraryRules"), false).toBool());
+  view_bind(itLibraryRules, "itLibraryRules", [this, itLibraryRules] {
+    editor::OpenSettings()->setValue(QStringLiteral("play/libraryRules"),
+                                     itLibraryRules->isChecked());
+    play_->SetLibraryRules(itLibraryRules->isChecked());
+  });
+  play_->SetLibraryRules(itLibraryRules->isChecked());
   QAction* itReach = mnView->addAction(QStringLiteral("&Достижимость"));
   itReach->setCheckable(true);
   bind(itReach, "itReach", [this, itReach] {

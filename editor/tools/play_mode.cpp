@@ -10,8 +10,10 @@ PlayMode::PlayMode(QObject* parent) : QObject(parent) {
   connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
 }
 
-void PlayMode::Start(const TZRMap& map, play::Location start, double frames_per_second) {
+void PlayMode::Start(const TZRMap& map, play::Location start, double frames_per_second,
+                     play::MovementRules rules) {
   session_ = std::make_unique<play::PlaySession>(map, start);
+  session_->SetRules(rules);
   held_.fill(0);
   frames_ = 0;
   frame_seconds_ = 0;
@@ -71,13 +73,19 @@ std::optional<PlayMode::Held> PlayMode::SteeringKey(int key) {
 }
 
 bool PlayMode::TakesKey(int key) {
-  return SteeringKey(key) || key == Qt::Key_Space || key == Qt::Key_Escape || key == Qt::Key_F5;
+  return SteeringKey(key) || key == Qt::Key_Space || key == Qt::Key_Home || key == Qt::Key_Escape ||
+         key == Qt::Key_F5;
 }
 
 bool PlayMode::KeyPressed(const QKeyEvent& event) {
   if (!session_) return false;
   if (const std::optional<Held> held = SteeringKey(event.key())) {
     held_[*held] = 1;
+    return true;
+  }
+  if (event.key() == Qt::Key_Home) {
+    session_->ReturnToStart();
+    emit Moved();
     return true;
   }
   if (event.key() != Qt::Key_Space) return false;

@@ -15,8 +15,8 @@ namespace editor {
 
 // Play mode: a test unit walking a copy of the map on the platform clock,
 // ticked by a timer at the screen's rate. The arrow keys and WASD hold a
-// direction, Space opens or closes the doors around the unit. The map being
-// edited is never touched.
+// direction, Space opens or closes the doors around the unit, Home puts it
+// back where it started. The map being edited is never touched.
 class PlayMode : public QObject {
   Q_OBJECT
 
@@ -25,10 +25,11 @@ class PlayMode : public QObject {
 
   bool Active() const { return session_ != nullptr; }
   play::PlaySession& Session() const { return *session_; }
-  // Starts on a copy of the map with the unit on `start`; the model's error
-  // when the start lies beyond the map's limits. `frames_per_second`: the
-  // screen's rate.
-  void Start(const TZRMap& map, play::Location start, double frames_per_second);
+  // Starts on a copy of the map with the unit on `start`, moving by the
+  // rules; the model's error when the start lies beyond the map's limits.
+  // `frames_per_second`: the screen's rate.
+  void Start(const TZRMap& map, play::Location start, double frames_per_second,
+             play::MovementRules rules = play::MovementRules::Sound);
   void Stop();
 
   // A key pressed or let go while playing; false for keys play mode leaves to
@@ -36,7 +37,7 @@ class PlayMode : public QObject {
   bool KeyPressed(const QKeyEvent& event);
   bool KeyReleased(const QKeyEvent& event);
   // Whether play mode takes the key from the menus' shortcuts while playing:
-  // the steering keys, Space, Escape and F5.
+  // the steering keys, Space, Home, Escape and F5.
   static bool TakesKey(int key);
   // One frame after `seconds`: the unit moves and the view is told.
   void Advance(double seconds);

@@ -47,7 +47,8 @@ bool PlayTool::Activate() {
   if (!start) return false;
   const QScreen* screen = view.screen();
   const double rate = screen != nullptr ? screen->refreshRate() : 60.0;
-  play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate);
+  play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate,
+                   library_rules_ ? play::MovementRules::Library : play::MovementRules::Sound);
   TZRMap& copy = play_mode_.Session().Map();
   CopyAxes(view.Axes().Axes(), play_axes_);
   copy.SetAxesSystem(&play_axes_);
@@ -87,7 +88,11 @@ bool PlayTool::KeyReleased(const QKeyEvent& event) {
   return play_mode_.KeyReleased(event);
 }
 
+// The view's outlines place locations on the edited map, not on the copy
+// that follows the unit: play shows none.
 void PlayTool::Overlay(ViewLayers& layers) const {
+  layers.hover.reset();
+  layers.cursor.reset();
   if (!play_mode_.Active()) return;
   const play::PlaySession& session = play_mode_.Session();
   layers.unit =
@@ -102,7 +107,11 @@ void PlayTool::Describe(StatusTexts& status) const {
   status.objects = QStringLiteral("Юнит: %1, %2")
                        .arg(session.PositionX(), 0, 'f', 2)
                        .arg(session.PositionY(), 0, 'f', 2);
-  status.hint = QStringLiteral("Стрелки или WASD — ход, пробел — двери, Esc — выход");
+  status.keys =
+      QStringLiteral("Стрелки или WASD — ход, пробел — двери, Home — к началу, Esc — выход");
+  status.hint = session.Rules() == play::MovementRules::Library
+                    ? QStringLiteral("Правила движения: библиотеки")
+                    : QStringLiteral("Правила движения: точные");
   status.count = QStringLiteral("Кадров в секунду: %1").arg(std::lround(play_mode_.FrameRate()));
 }
 
@@ -122,8 +131,8 @@ void PlayTool::FollowUnit() {
   const ImageControl& image = context_.view.Image();
   try {
     const TZRAxesSystem& axes = play_axes_;
-    const double centre_x = (session.PositionX() + 0.3) * size;
-    const double centre_y = (session.PositionY() + 0.3) * size;
+    const double centre_x = (session.PositionX() + session.UnitSize() / 2) * size;
+    const double centre_y = (session.PositionY() + session.UnitSize() / 2) * size;
     const double left = axes.ScreenToMapX(0);
     const double right = axes.ScreenToMapX(image.Width());
     const double low = std::min(axes.ScreenToMapY(0), axes.ScreenToMapY(image.Height()));

@@ -33,6 +33,9 @@ class PlayTool : public Tool {
   void Describe(StatusTexts& status) const override;
 
   PlayMode& Playing() { return play_mode_; }
+  // The walls' own rules for the unit instead of the sound ones, from the
+  // next start of play on.
+  void SetLibraryRules(bool library) { library_rules_ = library; }
   // The speed of the unit, shown in the status bar while playing.
   QDoubleSpinBox* SpeedBox() const { return speed_; }
   // Ends play if it is going on.
@@ -47,6 +50,7 @@ class PlayTool : public Tool {
   PlayMode play_mode_;
   TZRAxesSystem play_axes_;
   QDoubleSpinBox* speed_;
+  bool library_rules_ = false;
 };
 
 }  // namespace editor

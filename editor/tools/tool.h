@@ -15,12 +15,14 @@ enum class TEditorMode : std::uint8_t { emAdd, emDelete, emSelect, emEdit };
 
 namespace editor {
 
-// The status bar's texts; a tool may say what it expects or show its own.
+// The status bar's texts; a tool may say what it expects or show its own,
+// and what its keys do, shown above the map.
 struct StatusTexts {
   QString location;
   QString objects;
   QString count;
   QString hint;
+  QString keys;
 };
 
 // One way of acting on the map. The map view hands the active tool the

@@ -12,7 +12,8 @@ namespace editor {
 HeaderLabels::HeaderLabels(QWidget* parent)
     : QWidget(parent),
       lbCoord_(Named("lbCoord", new QLabel)),
-      lbMode_(Named("lbMode", new QLabel)) {
+      lbMode_(Named("lbMode", new QLabel)),
+      lbKeys_(Named("lbKeys", new QLabel)) {
   auto* label1 =
       Named("Label1", new QLabel(QStringLiteral("Координаты начала карты относительно экрана: ")));
   auto* label2 = Named("Label2", new QLabel(QStringLiteral("Режим:")));
@@ -32,6 +33,7 @@ HeaderLabels::HeaderLabels(QWidget* parent)
   mode_row->addWidget(label2);
   mode_row->addWidget(lbMode_);
   mode_row->addStretch();
+  mode_row->addWidget(lbKeys_);
   auto* labels = new QVBoxLayout(this);
   labels->setContentsMargins(6, 4, 6, 4);
   labels->setSpacing(2);

@@ -9,7 +9,8 @@ class QLabel;
 namespace editor {
 
 // The rows above the map: the origin of the map on the screen (lbCoord),
-// the mode (lbMode) and the site the program came from.
+// the mode (lbMode) with what the active tool's keys do (lbKeys), and the
+// site the program came from.
 class HeaderLabels : public QWidget {
   Q_OBJECT
 
@@ -19,10 +20,13 @@ class HeaderLabels : public QWidget {
   // The origin of the map on the screen, in logical pixels.
   void ShowOrigin(QPoint origin);
   void ShowMode(const QString& text);
+  // Where what the active tool's keys do is said, right of the mode.
+  QLabel* Keys() const { return lbKeys_; }
 
  private:
   QLabel* lbCoord_;
   QLabel* lbMode_;
+  QLabel* lbKeys_;
 };
 
 }  // namespace editor

@@ -86,7 +86,7 @@ MapView::MapView(MapDocument& document, QWidget* parent)
             axes_.Resized(image_->Height(), image_->Scale());
             document_.Map().Redraw();
             emit OriginChanged();
-            ShowLayers();
+            FollowPointer();
           }));
   connect(image_, &ImageControl::CursorKey, this,
           guarded([this](int dx, int dy) { MoveKeyboardCursor(dx, dy); }));
@@ -171,7 +171,19 @@ void MapView::AxesMoved() {
   document_.Map().Redraw();
   emit OriginChanged();
   FollowWithScrollBars();
+  FollowPointer();
+}
+
+// The map moved under a pointer that stayed: the outline follows the map.
+void MapView::FollowPointer() {
+  const bool inside =
+      mouse_x_ >= 0 && mouse_y_ >= 0 && mouse_x_ < image_->Width() && mouse_y_ < image_->Height();
+  const std::optional<Location> hover =
+      hover_ && inside ? LocationAt(mouse_x_, mouse_y_) : std::nullopt;
+  const bool moved = hover != hover_;
+  hover_ = hover;
   ShowLayers();
+  if (moved) emit HoverChanged();
 }
 
 void MapView::ShowLayers() {
@@ -273,7 +285,7 @@ void MapView::ScrollBarHorChange() {
   axes_.SetOriginX(HorizontalOrigin(document_.Map(), horizontal_->value()));
   document_.Map().Redraw();
   emit OriginChanged();
-  ShowLayers();
+  FollowPointer();
 }
 
 void MapView::ScrollBarVertChange() {

@@ -86,6 +86,8 @@ class MapView : public QWidget {
   void MoveKeyboardCursor(int dx, int dy);
   // The bars follow an origin moved by a pan or a zoom, without moving it.
   void FollowWithScrollBars();
+  // The outline of the location under the pointer follows a map that moved.
+  void FollowPointer();
 
   MapDocument& document_;
   ImageControl* image_;

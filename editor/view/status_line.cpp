@@ -44,11 +44,12 @@ QString ObjectsAt(const TZRMap& map, Location at) {
 
 }  // namespace
 
-StatusLine::StatusLine(QStatusBar& bar, QWidget* extra)
+StatusLine::StatusLine(QStatusBar& bar, QWidget* extra, QLabel* keys)
     : location_(Named("lbStatusLocation", new QLabel)),
       objects_(Named("lbStatusObjects", new QLabel)),
       count_(Named("lbStatusCount", new QLabel)),
-      hint_(Named("lbStatusHint", new QLabel)) {
+      hint_(Named("lbStatusHint", new QLabel)),
+      keys_(keys) {
   location_->setMinimumWidth(110);
   bar.addWidget(location_);
   bar.addWidget(objects_, 1);
@@ -70,6 +71,7 @@ void StatusLine::Show(const TZRMap& map, std::optional<Location> hover, const To
   objects_->setText(status.objects);
   count_->setText(status.count);
   hint_->setText(status.hint);
+  keys_->setText(status.keys);
 }
 
 }  // namespace editor

@@ -16,8 +16,9 @@ namespace editor {
 // may show its own texts instead.
 class StatusLine {
  public:
-  // `extra`: a widget of a tool's own, shown before the hint.
-  StatusLine(QStatusBar& bar, QWidget* extra);
+  // `extra`: a widget of a tool's own, shown before the hint; `keys`: where
+  // what the tool's keys do is said.
+  StatusLine(QStatusBar& bar, QWidget* extra, QLabel* keys);
 
   void Show(const TZRMap& map, std::optional<Location> hover, const Tool& tool);
 
@@ -26,6 +27,7 @@ class StatusLine {
   QLabel* objects_;
   QLabel* count_;
   QLabel* hint_;
+  QLabel* keys_;
 };
 
 }  // namespace editor

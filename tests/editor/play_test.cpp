@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/settings.h"
 #include "editor/view/image_control.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/process.h"
 #include "walls/ZorvanParts.h"
 
 namespace testing_support {
@@ -82,6 +84,56 @@ TEST_F(PlayTest, UnitWalksTheLevelByTheWallRulesAndLeavesTheMapAsItWas) {
   EXPECT_EQ(Picture(), PaintedAfresh());
   EXPECT_FALSE(Image().Layers().unit.has_value());
   EXPECT_TRUE(script.Record().empty());
+}
+
+// Play mode and zrmtool walk play a level alike: the same script from the
+// same start ends on the same spot.
+TEST_F(PlayTest, WalksAsZrmtoolWalkDoes) {
+  const QString level = PathOf("level.zrm");
+  window->Files().SaveMap(level);
+  PointAt(45, 401 - 45);
+  Choose("itPlay");
+  Hold(Qt::Key_Right, 1.0);
+  Hold(Qt::Key_Up, 0.75);
+  Hold(Qt::Key_Right, 0.5);
+  QTest::keyClick(&Image(), Qt::Key_Space);
+  Hold(Qt::Key_Right, 0.5);
+  const play::PlaySession& session = window->Play().Session();
+  const ProcessResult walk = RunProcess(
+      ZRMTOOL_PROGRAM,
+      {"walk", level.toStdString(), "--from", "1,1", "--keys", "R:1 U:0.75 R:0.5 space R:0.5"});
+  ASSERT_EQ(walk.status, 0) << walk.err;
+  const std::string end = QStringLiteral("end: %1,%2 location %3,%4")
+                              .arg(session.PositionX(), 0, 'f', 2)
+                              .arg(session.PositionY(), 0, 'f', 2)
+                              .arg(UnitAt().x)
+                              .arg(UnitAt().y)
+                              .toStdString();
+  EXPECT_EQ(walk.out.substr(0, walk.out.find('\n')), end);
+}
+
+// Home puts a unit back where play started; the library's rules, chosen in
+// the menu and remembered, move it as a game built on them alone does, and
+// the status bar says which rules move it. Play draws no outline of the
+// location under the pointer.
+TEST_F(PlayTest, HomeReturnsTheUnitAndTheMenuChoosesTheRules) {
+  PointAt(45, 401 - 45);
+  Choose("itPlay");
+  EXPECT_EQ(Text("lbStatusHint"), "Правила движения: точные");
+  EXPECT_EQ(Text("lbKeys"), "Стрелки или WASD — ход, пробел — двери, Home — к началу, Esc — выход");
+  EXPECT_FALSE(Image().Layers().hover.has_value());
+  Hold(Qt::Key_Up, 1.0);
+  EXPECT_EQ(UnitAt(), (play::Location{1, 5}));
+  QTest::keyClick(&Image(), Qt::Key_Home);
+  EXPECT_EQ(UnitAt(), (play::Location{1, 1}));
+  QTest::keyClick(&Image(), Qt::Key_Escape);
+  EXPECT_EQ(Text("lbKeys"), "");
+
+  Choose("itLibraryRules");
+  EXPECT_TRUE(editor::OpenSettings()->value("play/libraryRules").toBool());
+  Choose("itPlay");
+  EXPECT_EQ(Text("lbStatusHint"), "Правила движения: библиотеки");
+  EXPECT_EQ(window->Play().Session().Rules(), play::MovementRules::Library);
 }
 
 TEST_F(PlayTest, EscapeOrAnyEditingCommandEndsPlay) {

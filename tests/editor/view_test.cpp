@@ -139,6 +139,19 @@ TEST_F(ViewTest, ResizedViewKeepsTheMapAnchoredAtItsLowerLeftCorner) {
   EXPECT_EQ(Picture(), PaintedAfresh());
 }
 
+// The outline follows the map when the view grows under a pointer that
+// stayed: the same pixel shows a location 200 pixels higher up the map.
+TEST_F(ViewTest, HoverFollowsTheMapWhenTheViewIsResized) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  PointAt(45, 356);
+  ASSERT_EQ(Image().Layers().hover, (editor::Location{1, 1}));
+  window->resize(window->width(), window->height() + 200);
+  QApplication::processEvents();
+  EXPECT_EQ(Image().Layers().hover, (editor::Location{1, 8}));
+  EXPECT_EQ(Text("lbStatusLocation"), "X: 1  Y: 8");
+}
+
 // The grid, the hover outline and the margin are the view's: the map's own
 // picture stays as Redraw paints it.
 TEST_F(ViewTest, GridAndHoverAreDrawnByTheViewAroundTheMapsPicture) {
