@@ -26,6 +26,9 @@ class Image {
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   virtual Canvas& GetCanvas() = 0;
+  // Pixels of the image to a pixel that a drawing gives sizes in: 2 on a
+  // display at 200 %, where the image holds twice the pixels across and down.
+  virtual double DisplayScale() const { return 1.0; }
 };
 
 }  // namespace platform

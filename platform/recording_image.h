@@ -16,6 +16,8 @@ class RecordingImage : public Image, public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   Canvas& GetCanvas() override { return *this; }
+  double DisplayScale() const override { return display_scale_; }
+  void SetDisplayScale(double scale) { display_scale_ = scale; }
 
   void FillRect(int left, int top, int right, int bottom) override;
   void MoveTo(int x, int y) override;
@@ -32,6 +34,7 @@ class RecordingImage : public Image, public Canvas {
 
   int width_;
   int height_;
+  double display_scale_ = 1.0;
   std::vector<std::string> calls_;
 };
 

@@ -41,14 +41,18 @@ SideGeometry GeometryOf(TZRSide side, std::int32_t column, std::int32_t row, std
 }
 
 // The hinge circle is widened in map units horizontally, before the
-// transform, and in screen pixels vertically, after it.
-void DrawHinge(platform::Canvas& canvas, const TZRAxesSystem& axes, std::int32_t hinge_x,
+// transform, and in screen pixels vertically, after it: pixels as the
+// display counts them, so that at a display scale of 2 the circle stays
+// round where the map is shown as large as at scale 1.
+void DrawHinge(platform::Image& image, const TZRAxesSystem& axes, std::int32_t hinge_x,
                std::int32_t hinge_y, std::int32_t radius) {
   using platform::WrapAdd;
   using platform::WrapSub;
   const std::int32_t center_y = axes.MapToScreenY(hinge_y);
-  canvas.Ellipse(axes.MapToScreenX(WrapSub(hinge_x, radius)), WrapSub(center_y, radius),
-                 axes.MapToScreenX(WrapAdd(hinge_x, radius)), WrapAdd(center_y, radius));
+  const std::int32_t down =
+      image.DisplayScale() == 1.0 ? radius : platform::RoundToInt32(radius * image.DisplayScale());
+  image.GetCanvas().Ellipse(axes.MapToScreenX(WrapSub(hinge_x, radius)), WrapSub(center_y, down),
+                            axes.MapToScreenX(WrapAdd(hinge_x, radius)), WrapAdd(center_y, down));
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ void TZRWall::Draw(platform::Image& image, std::int32_t location_size,
     if (!Sides().Contains(side)) continue;
     const TZRDoorState state = DoorState(side);
     const SideGeometry at = GeometryOf(side, X(), Y(), location_size, DoorSwing());
-    if (state != doorNone) DrawHinge(canvas, axes, at.start_x, at.start_y, HingeRadius());
+    if (state != doorNone) DrawHinge(image, axes, at.start_x, at.start_y, HingeRadius());
     canvas.MoveTo(axes.MapToScreenX(at.start_x), axes.MapToScreenY(at.start_y));
     if (state == doorOpen) {
       canvas.LineTo(axes.MapToScreenX(at.open_end_x), axes.MapToScreenY(at.open_end_y));

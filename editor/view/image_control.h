@@ -40,6 +40,7 @@ class ImageControl : public QWidget, public platform::Image {
   QImage Shown() const;
   // Device pixels per logical pixel.
   double Scale() const { return scale_; }
+  double DisplayScale() const override { return scale_; }
 
   // The map the layers are drawn for; nullptr: none.
   void SetMap(const TZRMap* map);

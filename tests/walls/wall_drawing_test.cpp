@@ -107,6 +107,20 @@ TEST(WallDrawing, TheHingeIsWidenedInMapUnitsAcrossAndInPixelsDown) {
             (Calls{"Ellipse(28, 352, 32, 360)", "MoveTo(30, 356)", "LineTo(27, 341)"}));
 }
 
+// On a display at 200 % the map is shown through axes of half the scale on
+// an image of twice the pixels: the circle is 16 pixels across and down.
+TEST(WallDrawing, TheHingeStaysRoundAtDisplayScaleTwo) {
+  EditorMap editor;
+  editor.image.SetDisplayScale(2.0);
+  editor.axes.SetOriginY(802);
+  editor.axes.SetScaleX(0.5);
+  editor.axes.SetScaleY(-0.5);
+  const auto wall = MakeWall(2, 3, {sideLeft}, {{{sideLeft}, 0}});
+  wall->Draw(editor.image, 30, editor.axes);
+  EXPECT_EQ(editor.image.Calls(),
+            (Calls{"Ellipse(112, 614, 128, 630)", "MoveTo(120, 622)", "LineTo(108, 562)"}));
+}
+
 // 65536 * 32768 is 2^31, which wraps to -2^31 as a 32-bit product.
 TEST(WallDrawing, LocationEdgesAreWrappingThirtyTwoBitProducts) {
   EditorMap editor;
