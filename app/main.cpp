@@ -11,7 +11,7 @@
 #include "editor/main_window.h"
 #include "editor/program_identity.h"
 #include "editor/qt_translations.h"
-#include "walls/registration.h"
+#include "zorvan-map/walls/registration.h"
 
 namespace {
 

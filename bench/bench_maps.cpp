@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <map>
 
-#include "map/map_file.h"
-#include "walls/ZorvanParts.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace bench {
 namespace {

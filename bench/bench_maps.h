@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 // The maps the large-map benchmarks work on, made by the benchmarks
 // themselves.

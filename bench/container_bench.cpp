@@ -1,8 +1,8 @@
 // Writing and reading a container grows linearly with its children.
 #include <benchmark/benchmark.h>
 
-#include "model/container.h"
-#include "platform/memory_stream.h"
+#include "zorvan-map/model/container.h"
+#include "zorvan-map/platform/memory_stream.h"
 
 namespace {
 

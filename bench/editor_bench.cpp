@@ -27,8 +27,8 @@
 #include "editor/tools/delete_tool.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/image_control.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench/bench_maps.h"
-#include "map/map_file.h"
-#include "walls/registration.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/walls/registration.h"
 
 namespace {
 

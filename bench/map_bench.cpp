@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <span>
 
-#include "map/map_file.h"
-#include "platform/byte_span_stream.h"
-#include "platform/memory_stream.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/byte_span_stream.h"
+#include "zorvan-map/platform/memory_stream.h"
 #include "qtimage/qimage_canvas.h"
 #include "tools/map_json.h"
-#include "walls/ZorvanParts.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

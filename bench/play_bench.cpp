@@ -7,12 +7,12 @@
 #include <cmath>
 #include <memory>
 
-#include "play/movement.h"
-#include "play/play_session.h"
-#include "play/reach.h"
-#include "walls/ZorvanParts.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/play/movement.h"
+#include "zorvan-map/play/play_session.h"
+#include "zorvan-map/play/reach.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

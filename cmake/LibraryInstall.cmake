@@ -1,11 +1,12 @@
 # The Qt-free libraries as a package for games: static libraries, their
-# headers under include/zorvan-map (included as "walls/wall.h"), the CMake
+# headers under include/zorvan-map (included as <zorvan-map/walls/wall.h>, as
+# the project includes them itself), the CMake
 # package ZorvanMap with the targets ZorvanMap::platform, ::model, ::map,
 # ::walls and ::play, and the pkg-config file zorvan-map.pc.
 include(CMakePackageConfigHelpers)
 
 set(ZR_LIBRARY_LAYERS platform model map walls play)
-set(ZR_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/zorvan-map)
+set(ZR_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR})
 set(ZR_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZorvanMap)
 
 foreach(layer IN LISTS ZR_LIBRARY_LAYERS)
@@ -13,7 +14,8 @@ foreach(layer IN LISTS ZR_LIBRARY_LAYERS)
   install(TARGETS zr_${layer} EXPORT ZorvanMapTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
           INCLUDES DESTINATION ${ZR_INCLUDE_DIR})
-  install(DIRECTORY ${layer}/ DESTINATION ${ZR_INCLUDE_DIR}/${layer} COMPONENT library
+  install(DIRECTORY zorvan-map/${layer}/ DESTINATION ${ZR_INCLUDE_DIR}/zorvan-map/${layer}
+          COMPONENT library
           FILES_MATCHING PATTERN "*.h")
 endforeach()
 # The headers need C++20.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editor/dialogs/dialogs.h"
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace editor {
 

@@ -9,7 +9,7 @@
 #include "editor/document/map_document.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace editor {
 class HeaderLabels;

@@ -1,6 +1,6 @@
 // A record of any registered class, chosen by the first byte.
 #include "fuzz/fuzz_input.h"
-#include "model/base_class.h"
+#include "zorvan-map/model/base_class.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

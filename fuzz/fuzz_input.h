@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/memory_stream.h"
-#include "walls/registration.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/walls/registration.h"
 
 // Runs one fuzz input through `read`. A refusal with the system's own error is
 // the expected answer to a bad file; anything else escapes and is reported.

@@ -1,7 +1,7 @@
 // A whole map file painted on the QImage canvas and laid over the view's grid:
 // no record may make painting slow, overflow or touch memory beside the image.
 #include "fuzz/fuzz_input.h"
-#include "map/map_file.h"
+#include "zorvan-map/map/map_file.h"
 #include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
 

@@ -1,7 +1,7 @@
 // A whole map file: read it, paint it, write it and read that back.
 #include "fuzz/fuzz_input.h"
-#include "map/map_file.h"
-#include "platform/recording_image.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/recording_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return FuzzOne(data, size, [](platform::Stream& stream) {

@@ -1,7 +1,7 @@
 // A wall record on its own, then the questions a game asks of it.
 #include "fuzz/fuzz_input.h"
-#include "map/unit.h"
-#include "walls/wall.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/walls/wall.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return FuzzOne(data, size, [](platform::Stream& stream) {

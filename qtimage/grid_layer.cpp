@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/error.h"
-#include "platform/numbers.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace qtimage {
 namespace {

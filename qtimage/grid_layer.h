@@ -4,7 +4,7 @@
 #include <QSize>
 #include <cstdint>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace qtimage {
 

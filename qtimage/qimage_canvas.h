@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/image.h"
+#include "zorvan-map/platform/image.h"
 
 namespace qtimage {
 

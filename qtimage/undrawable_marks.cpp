@@ -5,7 +5,7 @@
 #include <QPolygon>
 #include <cmath>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 namespace qtimage {
 namespace {

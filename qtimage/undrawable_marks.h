@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <vector>
 
-#include "map/location_object.h"
-#include "map/map.h"
+#include "zorvan-map/map/location_object.h"
+#include "zorvan-map/map/map.h"
 
 namespace qtimage {
 

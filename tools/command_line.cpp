@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/printable_text.h"
 
 std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& arguments,
                                                         std::initializer_list<OptionSpec> options) {

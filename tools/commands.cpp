@@ -9,9 +9,9 @@
 #include <string_view>
 #include <variant>
 
-#include "map/map_usability.h"
-#include "platform/memory_stream.h"
-#include "platform/printable_text.h"
+#include "zorvan-map/map/map_usability.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/printable_text.h"
 #include "tools/command_line.h"
 #include "tools/json_text.h"
 #include "tools/map_input.h"

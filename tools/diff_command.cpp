@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/printable_text.h"
 #include "tools/commands.h"
 #include "tools/map_diff.h"
 #include "tools/map_input.h"

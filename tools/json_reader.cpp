@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace json {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/error.h"
-#include "platform/stream.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/stream.h"
 
 namespace json {
 

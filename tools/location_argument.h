@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "map/map.h"
-#include "play/location.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/play/location.h"
 
 // "X,Y" as two int32 numbers, nothing else around them.
 std::optional<play::Location> ParseLocation(const std::string& text);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 // What differs between two maps by what they mean: the map's fields, then
 // the objects matched by location, class and order there (see

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 // The axes system's values.
 struct AxesFields {

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "map/map_file.h"
-#include "platform/descriptor_read_stream.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/descriptor_read_stream.h"
 
 // Standard input is read as the record asks for its bytes, so that a stream
 // that is no map fails at its first bytes; what follows a whole record is

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 // The map read from a file, or from standard input for "-", through a buffer
 // of its own, so that neither is held whole in memory and either is judged as

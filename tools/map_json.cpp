@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "map/unit.h"
-#include "map/version1_map_record.h"
-#include "platform/printable_text.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/map/version1_map_record.h"
+#include "zorvan-map/platform/printable_text.h"
 #include "tools/json_reader.h"
 #include "tools/json_text.h"
-#include "walls/ZorvanParts.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "map/map.h"
-#include "platform/error.h"
-#include "platform/stream.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/stream.h"
 
 // A JSON map description that cannot be built; the message names the JSON
 // path of the offending value.

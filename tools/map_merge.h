@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 // A three-way merge of maps by location. A location whose objects, or a map
 // field whose value, only one side changed takes that side's change; one both

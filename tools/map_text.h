@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 // The map as text made for diffs (`dump --text`): one line per object,
 // sorted by location, with its items and without ids

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/memory_stream.h"
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/printable_text.h"
 #include "tools/commands.h"
 #include "tools/map_input.h"
 #include "tools/map_json.h"

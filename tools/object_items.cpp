@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "tools/map_json.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "map/location_object.h"
-#include "walls/side.h"
+#include "zorvan-map/map/location_object.h"
+#include "zorvan-map/walls/side.h"
 
 // One thing an object holds, as diffs, merges and the text form compare and
 // print it: a field ("sides" with "L,T", "velocityX" with "0.1") or a part

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 #include "tools/object_items.h"
 
 // An object of a map as diffs and merges match it with the objects of

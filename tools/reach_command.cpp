@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "play/reach.h"
+#include "zorvan-map/play/reach.h"
 #include "tools/command_line.h"
 #include "tools/commands.h"
 #include "tools/location_argument.h"

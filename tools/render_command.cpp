@@ -4,7 +4,7 @@
 #include <iostream>
 #include <regex>
 
-#include "map/undrawable_objects.h"
+#include "zorvan-map/map/undrawable_objects.h"
 #include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
 #include "qtimage/undrawable_marks.h"

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/error.h"
-#include "platform/unique_fd.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/unique_fd.h"
 
 extern char** environ;
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/atomic_file.h"
-#include "platform/descriptor_read_stream.h"
-#include "platform/error.h"
-#include "platform/file_read_stream.h"
-#include "platform/file_stream.h"
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/atomic_file.h"
+#include "zorvan-map/platform/descriptor_read_stream.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/file_read_stream.h"
+#include "zorvan-map/platform/file_stream.h"
+#include "zorvan-map/platform/printable_text.h"
 
 std::unique_ptr<platform::Stream> OpenInput(const std::string& name) {
   if (name == "-") {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/stream.h"
+#include "zorvan-map/platform/stream.h"
 
 // A file, or standard input for "-", read as the reader asks for its bytes,
 // so that it is judged as it is read; either is refused past

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/printable_text.h"
 #include "tools/commands.h"
-#include "walls/registration.h"
+#include "zorvan-map/walls/registration.h"
 
 namespace {
 

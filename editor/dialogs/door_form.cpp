@@ -7,7 +7,7 @@
 
 #include "editor/dialogs/dialogs.h"
 #include "editor/named.h"
-#include "walls/wall_parts.h"
+#include "zorvan-map/walls/wall_parts.h"
 
 using editor::Named;
 

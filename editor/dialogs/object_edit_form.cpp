@@ -1,6 +1,6 @@
 #include "editor/dialogs/object_edit_form.h"
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 TZRObjectEditForm::TZRObjectEditForm(QWidget* parent) : editor::ModalForm(parent) {}
 

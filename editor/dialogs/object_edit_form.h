@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/dialogs/modal_form.h"
-#include "model/base_class.h"
+#include "zorvan-map/model/base_class.h"
 
 // The contract between the editor and the dialogs that edit map objects: load
 // the object into the controls, show modally through

@@ -6,8 +6,8 @@
 #include "editor/dialogs/modal_form.h"
 #include "editor/dialogs/objects_register.h"
 #include "editor/document/map_document.h"
-#include "map/map.h"
-#include "model/pointer_collection.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/model/pointer_collection.h"
 
 class QLabel;
 class QListWidget;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/ref_list.h"
+#include "zorvan-map/platform/ref_list.h"
 
 void TZRMObjectsRegister::AddClass(std::string_view class_name, TZRObjectEditForm& edit_form) {
   auto entry = std::make_unique<TZRMRegisterStruct>();

@@ -12,8 +12,8 @@
 #include "editor/dialogs/selected_line.h"
 #include "editor/exception_guard.h"
 #include "editor/named.h"
-#include "walls/ZorvanParts.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/wall.h"
 
 using editor::Named;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/dialogs/object_edit_form.h"
-#include "walls/wall_parts_container.h"
+#include "zorvan-map/walls/wall_parts_container.h"
 
 class QLabel;
 class QListWidget;

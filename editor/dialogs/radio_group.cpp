@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/ref_list.h"
+#include "zorvan-map/platform/ref_list.h"
 
 namespace editor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/dialogs/object_edit_form.h"
-#include "platform/class_registry.h"
+#include "zorvan-map/platform/class_registry.h"
 
 // One entry of an objects register: a model class and the dialog that edits
 // objects of it. The entry owns neither.

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "walls/side.h"
+#include "zorvan-map/walls/side.h"
 
 class QCheckBox;
 

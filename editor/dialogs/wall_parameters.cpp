@@ -7,7 +7,7 @@
 #include "editor/dialogs/parts_of_wall.h"
 #include "editor/exception_guard.h"
 #include "editor/named.h"
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 TfrmWallParameters::TfrmWallParameters(QWidget* parent) : editor::WallParametersForm(parent) {
   auto* btnParts = editor::Named("btnParts", new QPushButton(QStringLiteral("Состав"), this));

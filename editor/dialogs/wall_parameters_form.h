@@ -3,7 +3,7 @@
 #include "editor/dialogs/object_edit_form.h"
 #include "editor/dialogs/side_boxes.h"
 #include "editor/dialogs/spin_edit.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 class QGridLayout;
 class QHBoxLayout;

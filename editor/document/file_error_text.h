@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "map/map_file.h"
-#include "platform/error.h"
-#include "platform/save_result.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/save_result.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/printable_text.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace editor {
 

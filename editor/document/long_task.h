@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "editor/dialogs/dialogs.h"
-#include "platform/stream.h"
+#include "zorvan-map/platform/stream.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "editor/document/file_names.h"
-#include "platform/atomic_file.h"
+#include "zorvan-map/platform/atomic_file.h"
 
 namespace editor {
 

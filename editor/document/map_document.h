@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "editor/document/long_task.h"
-#include "map/map.h"
-#include "platform/save_result.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/platform/save_result.h"
 
 namespace editor {
 

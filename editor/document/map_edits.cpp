@@ -6,7 +6,7 @@
 #include "editor/dialogs/modal_form.h"
 #include "editor/document/commands/change_object_command.h"
 #include "editor/document/commands/remove_objects_command.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 namespace {

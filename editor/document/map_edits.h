@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "editor/dialogs/object_edit_form.h"
-#include "map/map.h"
-#include "model/pointer_collection.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/model/pointer_collection.h"
 
 // The changes the editor's commands make to the map, each pushed on the
 // document's history as one step.

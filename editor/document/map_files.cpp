@@ -15,8 +15,8 @@
 #include "editor/tools/tool_manager.h"
 #include "editor/view/map_view.h"
 #include "editor/view/scroll_origin.h"
-#include "map/map_file.h"
-#include "platform/file_read_stream.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/file_read_stream.h"
 
 namespace editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "editor/document/recent_files_menu.h"
 #include "editor/document/recovery.h"
 #include "editor/view/view_axes.h"
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 class QMenu;
 class QWidget;

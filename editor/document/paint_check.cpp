@@ -1,6 +1,6 @@
 #include "editor/document/paint_check.h"
 
-#include "platform/image.h"
+#include "zorvan-map/platform/image.h"
 
 namespace editor {
 namespace {

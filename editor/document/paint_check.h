@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 #include <QUuid>
 
 #include "editor/settings.h"
-#include "platform/atomic_file.h"
+#include "zorvan-map/platform/atomic_file.h"
 
 namespace editor {
 namespace {

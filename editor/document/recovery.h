@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace editor {
 

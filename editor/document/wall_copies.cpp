@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "editor/dialogs/wall_parameters_add.h"
-#include "platform/numbers.h"
-#include "walls/wall.h"
+#include "zorvan-map/platform/numbers.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "editor/dialogs/register_struct.h"
-#include "map/location_object.h"
-#include "map/map.h"
-#include "walls/side.h"
+#include "zorvan-map/map/location_object.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/walls/side.h"
 
 namespace editor {
 

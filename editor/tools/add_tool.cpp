@@ -12,7 +12,7 @@
 #include "editor/document/map_edits.h"
 #include "editor/document/wall_copies.h"
 #include "editor/tools/tool_manager.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 
 #include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
-#include "walls/side.h"
+#include "zorvan-map/walls/side.h"
 
 namespace editor {
 

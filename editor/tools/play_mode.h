@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "play/play_session.h"
+#include "zorvan-map/play/play_session.h"
 
 class QKeyEvent;
 

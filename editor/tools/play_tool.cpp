@@ -11,9 +11,9 @@
 #include "editor/tools/tool_manager.h"
 #include "editor/view/display_axes.h"
 #include "editor/view/map_view.h"
-#include "platform/error.h"
-#include "platform/numbers.h"
-#include "play/play_unit.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/numbers.h"
+#include "zorvan-map/play/play_unit.h"
 
 namespace editor {
 

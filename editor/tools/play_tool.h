@@ -3,7 +3,7 @@
 #include "editor/tools/play_mode.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
-#include "map/axes_system.h"
+#include "zorvan-map/map/axes_system.h"
 
 class QDoubleSpinBox;
 

@@ -5,7 +5,7 @@
 
 #include "editor/tools/select_tool.h"
 #include "editor/tools/tool_context.h"
-#include "play/reach.h"
+#include "zorvan-map/play/reach.h"
 
 namespace editor {
 

@@ -9,7 +9,7 @@
 #include "editor/document/map_document.h"
 #include "editor/document/wall_copies.h"
 #include "editor/tools/tool_manager.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 

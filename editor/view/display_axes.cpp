@@ -1,6 +1,6 @@
 #include "editor/view/display_axes.h"
 
-#include "platform/numbers.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace editor {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/axes_system.h"
+#include "zorvan-map/map/axes_system.h"
 
 namespace editor {
 

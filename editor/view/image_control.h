@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "editor/view/view_layers.h"
-#include "map/map.h"
-#include "platform/image.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/platform/image.h"
 #include "qtimage/qimage_canvas.h"
 
 namespace editor {

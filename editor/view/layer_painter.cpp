@@ -4,7 +4,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 namespace editor {
 namespace {

@@ -3,7 +3,7 @@
 #include <QRect>
 
 #include "editor/view/view_layers.h"
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 class QPainter;
 

@@ -12,8 +12,8 @@
 #include "editor/tools/tool.h"
 #include "editor/view/display_axes.h"
 #include "editor/view/scroll_origin.h"
-#include "platform/error.h"
-#include "platform/numbers.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace editor {
 namespace {

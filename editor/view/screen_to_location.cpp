@@ -1,6 +1,6 @@
 #include "editor/view/screen_to_location.h"
 
-#include "platform/numbers.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace editor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/numbers.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace editor {
 namespace {

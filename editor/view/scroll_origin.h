@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace editor {
 

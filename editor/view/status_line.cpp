@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/named.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 namespace {

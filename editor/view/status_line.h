@@ -4,7 +4,7 @@
 
 #include "editor/tools/tool.h"
 #include "editor/view/screen_to_location.h"
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 class QLabel;
 class QStatusBar;

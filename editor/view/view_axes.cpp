@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/numbers.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace editor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "map/axes_system.h"
+#include "zorvan-map/map/axes_system.h"
 
 namespace editor {
 

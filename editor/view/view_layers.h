@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "editor/view/screen_to_location.h"
-#include "play/reach.h"
-#include "walls/side.h"
+#include "zorvan-map/play/reach.h"
+#include "zorvan-map/walls/side.h"
 
 namespace editor {
 

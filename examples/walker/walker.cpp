@@ -10,12 +10,12 @@
 #include <exception>
 #include <memory>
 
-#include "map/map.h"
-#include "map/map_file.h"
-#include "map/unit.h"
-#include "model/game_platform.h"
-#include "play/movement.h"
-#include "walls/registration.h"
+#include <zorvan-map/map/map.h>
+#include <zorvan-map/map/map_file.h>
+#include <zorvan-map/map/unit.h>
+#include <zorvan-map/model/game_platform.h>
+#include <zorvan-map/play/movement.h>
+#include <zorvan-map/walls/registration.h>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "walls/side.h"
+#include "zorvan-map/walls/side.h"
 
 namespace testing_support {
 

@@ -21,7 +21,7 @@
 #include "editor/document/recovery.h"
 #include "editor/program_identity.h"
 #include "editor/view/image_control.h"
-#include "map/map_file.h"
+#include "zorvan-map/map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/process.h"

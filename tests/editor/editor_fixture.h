@@ -17,10 +17,10 @@
 #include "editor/tools/play_mode.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/map_view.h"
-#include "map/unit.h"
+#include "zorvan-map/map/unit.h"
 #include "tests/editor/scripted_dialogs.h"
 #include "tests/support/bytes.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace testing_support {
 

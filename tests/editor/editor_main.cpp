@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "walls/registration.h"
+#include "zorvan-map/walls/registration.h"
 
 // One application for every test; the offscreen platform needs no display.
 int main(int argc, char* argv[]) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "model/model_error.h"
+#include "zorvan-map/model/model_error.h"
 #include "tests/editor/scripted_dialogs.h"
 
 namespace testing_support {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "editor/view/image_control.h"
-#include "platform/file_stream.h"
+#include "zorvan-map/platform/file_stream.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace testing_support {
 namespace {

@@ -12,7 +12,7 @@
 #include "editor/dialogs/parts_of_wall.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
-#include "walls/ZorvanParts.h"
+#include "zorvan-map/walls/ZorvanParts.h"
 
 namespace testing_support {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/view/image_control.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/process.h"
-#include "walls/ZorvanParts.h"
+#include "zorvan-map/walls/ZorvanParts.h"
 
 namespace testing_support {
 namespace {

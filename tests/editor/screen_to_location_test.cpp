@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "editor/view/image_control.h"
-#include "map/map_file.h"
+#include "zorvan-map/map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
 #include "tests/tools/map_files.h"
-#include "walls/ZorvanParts.h"
+#include "zorvan-map/walls/ZorvanParts.h"
 
 namespace testing_support {
 namespace {

@@ -1,4 +1,4 @@
-#include "map/axes_system.h"
+#include "zorvan-map/map/axes_system.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/support/bytes.h"
 
 namespace {

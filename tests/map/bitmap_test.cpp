@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/picture_holder.h"
-#include "platform/bitmap.h"
-#include "platform/error.h"
+#include "zorvan-map/model/picture_holder.h"
+#include "zorvan-map/platform/bitmap.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/support/bytes.h"
 
 namespace {

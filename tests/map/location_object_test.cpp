@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "map/parts_container.h"
-#include "model/model_error.h"
-#include "platform/error.h"
+#include "zorvan-map/map/parts_container.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/map/marker.h"
 #include "tests/support/bytes.h"
 

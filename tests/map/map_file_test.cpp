@@ -4,10 +4,10 @@
 #include <cstring>
 #include <new>
 
-#include "map/map_file.h"
-#include "model/model_error.h"
-#include "platform/error.h"
-#include "platform/file_stream.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/file_stream.h"
 #include "tests/map/marker.h"
 #include "tests/support/bytes.h"
 

@@ -1,11 +1,11 @@
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 #include <gtest/gtest.h>
 
-#include "map/undrawable_objects.h"
-#include "map/unit.h"
-#include "model/model_error.h"
-#include "platform/error.h"
+#include "zorvan-map/map/undrawable_objects.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/map/marker.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "map/map_usability.h"
+#include "zorvan-map/map/map_usability.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "map/map_file.h"
+#include "zorvan-map/map/map_file.h"
 #include "tests/support/bytes.h"
 
 namespace {

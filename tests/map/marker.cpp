@@ -1,9 +1,9 @@
 #include "tests/map/marker.h"
 
-#include "map/map.h"
-#include "map/unit.h"
-#include "model/game_platform.h"
-#include "platform/numbers.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/model/game_platform.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace testing_support {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "map/axes_system.h"
-#include "map/draw_map_object.h"
-#include "map/map.h"
-#include "platform/recording_image.h"
+#include "zorvan-map/map/axes_system.h"
+#include "zorvan-map/map/draw_map_object.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/platform/recording_image.h"
 #include "tests/support/editor_map.h"
 
 namespace testing_support {

@@ -1,4 +1,4 @@
-#include "map/unit.h"
+#include "zorvan-map/map/unit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "model/model_error.h"
-#include "platform/error.h"
-#include "platform/memory_stream.h"
-#include "platform/numbers.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/numbers.h"
 #include "tests/support/bytes.h"
 #include "tests/support/editor_map.h"
 

@@ -1,8 +1,8 @@
-#include "model/vector.h"
+#include "zorvan-map/model/vector.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/support/bytes.h"
 
 namespace {

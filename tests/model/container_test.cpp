@@ -1,9 +1,9 @@
-#include "model/container.h"
+#include "zorvan-map/model/container.h"
 
 #include <gtest/gtest.h>
 
-#include "model/model_error.h"
-#include "model/pointer_collection.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/model/pointer_collection.h"
 #include "tests/model/tracked_object.h"
 #include "tests/support/bytes.h"
 

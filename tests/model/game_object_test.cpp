@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/game_object.h"
-#include "model/game_platform.h"
-#include "platform/error.h"
+#include "zorvan-map/model/game_object.h"
+#include "zorvan-map/model/game_platform.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/model/tracked_object.h"
 #include "tests/support/bytes.h"
 

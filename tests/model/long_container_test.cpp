@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "model/container.h"
+#include "zorvan-map/model/container.h"
 #include "tests/model/tracked_object.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/probing_table.h"
+#include "zorvan-map/model/probing_table.h"
 
 #include <gtest/gtest.h>
 

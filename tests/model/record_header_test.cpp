@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "model/base_class.h"
-#include "model/container.h"
-#include "model/game_platform.h"
-#include "model/model_error.h"
-#include "platform/stream_atoms.h"
+#include "zorvan-map/model/base_class.h"
+#include "zorvan-map/model/container.h"
+#include "zorvan-map/model/game_platform.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/platform/stream_atoms.h"
 #include "tests/support/bytes.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "model/container.h"
-#include "model/game_object.h"
-#include "model/game_platform.h"
-#include "model/pointer_collection.h"
-#include "platform/error.h"
+#include "zorvan-map/model/container.h"
+#include "zorvan-map/model/game_object.h"
+#include "zorvan-map/model/game_platform.h"
+#include "zorvan-map/model/pointer_collection.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/string_atom.h"
+#include "zorvan-map/model/string_atom.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/byte_span_stream.h"
-#include "platform/error.h"
-#include "platform/file_read_stream.h"
+#include "zorvan-map/platform/byte_span_stream.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/file_read_stream.h"
 #include "tests/support/bytes.h"
 
 namespace {

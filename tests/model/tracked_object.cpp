@@ -1,7 +1,7 @@
 #include "tests/model/tracked_object.h"
 
-#include "model/container.h"
-#include "model/game_platform.h"
+#include "zorvan-map/model/container.h"
+#include "zorvan-map/model/game_platform.h"
 
 namespace testing_support {
 

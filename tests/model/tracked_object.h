@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/game_object.h"
-#include "platform/stream_atoms.h"
+#include "zorvan-map/model/game_object.h"
+#include "zorvan-map/platform/stream_atoms.h"
 
 namespace testing_support {
 

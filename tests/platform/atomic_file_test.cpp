@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "zorvan-map/platform/atomic_file.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -23,7 +23,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/support/bytes.h"
 
 namespace {

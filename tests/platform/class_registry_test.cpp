@@ -1,10 +1,10 @@
-#include "platform/class_registry.h"
+#include "zorvan-map/platform/class_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/descriptor_read_stream.h"
+#include "zorvan-map/platform/descriptor_read_stream.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

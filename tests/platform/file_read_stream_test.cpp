@@ -1,4 +1,4 @@
-#include "platform/file_read_stream.h"
+#include "zorvan-map/platform/file_read_stream.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/file_stream.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/file_stream.h"
 
 namespace {
 

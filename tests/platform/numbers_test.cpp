@@ -1,11 +1,11 @@
-#include "platform/numbers.h"
+#include "zorvan-map/platform/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

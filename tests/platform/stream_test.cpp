@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/byte_span_stream.h"
-#include "platform/error.h"
-#include "platform/file_stream.h"
-#include "platform/memory_stream.h"
-#include "platform/stream_atoms.h"
+#include "zorvan-map/platform/byte_span_stream.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/file_stream.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/stream_atoms.h"
 #include "tests/support/bytes.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "play/door_toggle.h"
+#include "zorvan-map/play/door_toggle.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "tests/play/play_maps.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

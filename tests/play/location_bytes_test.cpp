@@ -1,4 +1,4 @@
-#include "play/location_bytes.h"
+#include "zorvan-map/play/location_bytes.h"
 
 #include <gtest/gtest.h>
 

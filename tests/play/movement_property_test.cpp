@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "play/movement.h"
-#include "play/play_session.h"
-#include "play/reach.h"
+#include "zorvan-map/play/movement.h"
+#include "zorvan-map/play/play_session.h"
+#include "zorvan-map/play/reach.h"
 #include "tests/play/play_maps.h"
 
 namespace {

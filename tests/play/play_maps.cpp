@@ -1,7 +1,7 @@
 #include "tests/play/play_maps.h"
 
-#include "platform/memory_stream.h"
-#include "walls/wall.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace play_testing {
 

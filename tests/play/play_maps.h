@@ -4,9 +4,9 @@
 #include <ostream>
 #include <vector>
 
-#include "map/map.h"
-#include "play/door_toggle.h"
-#include "play/location.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/play/door_toggle.h"
+#include "zorvan-map/play/location.h"
 #include "tests/walls/walls_fixture.h"
 
 namespace play {

@@ -1,4 +1,4 @@
-#include "play/play_session.h"
+#include "zorvan-map/play/play_session.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/play/play_maps.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/reach.h"
+#include "zorvan-map/play/reach.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/play/play_maps.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

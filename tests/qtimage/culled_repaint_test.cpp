@@ -9,12 +9,12 @@
 #include <random>
 #include <string>
 
-#include "map/map.h"
-#include "map/unit.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/map/unit.h"
 #include "qtimage/qimage_canvas.h"
-#include "walls/ZorvanParts.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "map/unit.h"
+#include "zorvan-map/map/unit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memory_stream.h"
+#include "zorvan-map/platform/memory_stream.h"
 
 namespace testing_support {
 

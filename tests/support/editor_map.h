@@ -1,8 +1,8 @@
 #pragma once
 
-#include "map/axes_system.h"
-#include "map/map.h"
-#include "platform/recording_image.h"
+#include "zorvan-map/map/axes_system.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/platform/recording_image.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map_file.h"
+#include "zorvan-map/map/map_file.h"
 #include "tests/tools/small_maps.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/map_text.h"

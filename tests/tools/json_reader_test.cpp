@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "platform/byte_span_stream.h"
+#include "zorvan-map/platform/byte_span_stream.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "map/map_file.h"
-#include "platform/byte_span_stream.h"
-#include "platform/memory_stream.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/byte_span_stream.h"
+#include "zorvan-map/platform/memory_stream.h"
 #include "tests/tools/map_files.h"
 #include "tools/json_reader.h"
-#include "walls/registration.h"
+#include "zorvan-map/walls/registration.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "map/map_file.h"
+#include "zorvan-map/map/map_file.h"
 #include "tests/tools/map_files.h"
 #include "tests/tools/small_maps.h"
 #include "tests/tools/tool_fixture.h"

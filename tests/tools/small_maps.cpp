@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "map/unit.h"
-#include "walls/ZorvanParts.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace testing_support {
 namespace {

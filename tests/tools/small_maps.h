@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 #include "tests/support/bytes.h"
 
 namespace testing_support {

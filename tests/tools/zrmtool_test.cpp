@@ -13,12 +13,12 @@
 #include <optional>
 #include <regex>
 
-#include "map/map.h"
-#include "map/unit.h"
-#include "platform/memory_stream.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/platform/memory_stream.h"
 #include "tests/support/process.h"
 #include "tests/tools/map_files.h"
-#include "walls/registration.h"
+#include "zorvan-map/walls/registration.h"
 
 namespace {
 

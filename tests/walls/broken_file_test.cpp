@@ -8,12 +8,12 @@
 #include <csignal>
 #include <filesystem>
 
-#include "map/map_file.h"
-#include "platform/error.h"
-#include "platform/file_stream.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/file_stream.h"
 #include "tests/support/bytes.h"
 #include "tests/tools/map_files.h"
-#include "walls/registration.h"
+#include "zorvan-map/walls/registration.h"
 
 namespace {
 

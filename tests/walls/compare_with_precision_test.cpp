@@ -1,4 +1,4 @@
-#include "walls/compare_with_precision.h"
+#include "zorvan-map/walls/compare_with_precision.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "map/map.h"
-#include "map/unit.h"
-#include "model/game_platform.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/model/game_platform.h"
 #include "tests/walls/walls_fixture.h"
-#include "walls/ZorvanParts.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

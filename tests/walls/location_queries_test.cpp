@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_stream.h"
+#include "zorvan-map/platform/memory_stream.h"
 #include "tests/support/bytes.h"
 #include "tests/walls/walls_fixture.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "map/unit.h"
-#include "platform/error.h"
-#include "platform/memory_stream.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/memory_stream.h"
 #include "tests/support/bytes.h"
 #include "tests/walls/walls_fixture.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

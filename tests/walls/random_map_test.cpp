@@ -8,12 +8,12 @@
 #include <fstream>
 #include <random>
 
-#include "map/map_file.h"
-#include "map/unit.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/map/unit.h"
 #include "tests/support/bytes.h"
-#include "walls/ZorvanParts.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "walls/registration.h"
+#include "zorvan-map/walls/registration.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/base_class.h"
-#include "platform/class_registry.h"
-#include "platform/error.h"
-#include "walls/ZorvanBase.h"
-#include "walls/ZorvanParts.h"
+#include "zorvan-map/model/base_class.h"
+#include "zorvan-map/platform/class_registry.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/walls/ZorvanBase.h"
+#include "zorvan-map/walls/ZorvanParts.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
+#include "zorvan-map/platform/error.h"
 #include "tests/walls/walls_fixture.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

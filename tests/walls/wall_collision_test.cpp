@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/walls/walls_fixture.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/walls/walls_fixture.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

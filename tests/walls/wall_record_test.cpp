@@ -4,14 +4,14 @@
 #include <string>
 #include <utility>
 
-#include "model/model_error.h"
-#include "platform/error.h"
-#include "platform/memory_stream.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/memory_stream.h"
 #include "tests/support/bytes.h"
 #include "tests/walls/walls_fixture.h"
-#include "walls/ZorvanParts.h"
-#include "walls/registration.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/registration.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace {
 

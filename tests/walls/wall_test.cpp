@@ -1,4 +1,4 @@
-#include "walls/wall.h"
+#include "zorvan-map/walls/wall.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/walls/walls_fixture.h"
-#include "walls/ZorvanParts.h"
+#include "zorvan-map/walls/ZorvanParts.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tests/walls/walls_fixture.h"
 
-#include "model/string_atom.h"
-#include "platform/memory_stream.h"
-#include "platform/stream_atoms.h"
-#include "walls/registration.h"
+#include "zorvan-map/model/string_atom.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/stream_atoms.h"
+#include "zorvan-map/walls/registration.h"
 
 namespace walls_testing {
 

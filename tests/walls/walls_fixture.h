@@ -4,14 +4,14 @@
 #include <initializer_list>
 #include <memory>
 
-#include "map/axes_system.h"
-#include "map/map.h"
-#include "map/unit.h"
-#include "platform/recording_image.h"
+#include "zorvan-map/map/axes_system.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/platform/recording_image.h"
 #include "tests/support/editor_map.h"
-#include "walls/ZorvanParts.h"
-#include "walls/side.h"
-#include "walls/wall.h"
+#include "zorvan-map/walls/ZorvanParts.h"
+#include "zorvan-map/walls/side.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace walls_testing {
 

@@ -1,7 +1,7 @@
 #include "editor/document/commands/change_object_command.h"
 
-#include "platform/memory_stream.h"
-#include "walls/wall.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 #include <QUndoCommand>
 #include <cstdint>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace editor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "map/map.h"
+#include "zorvan-map/map/map.h"
 
 namespace editor {
 

@@ -1,3 +1,0 @@
-#include "model/collection.h"
-
-ZR_DEFINE_CLASS(TZRCollection, &TZRNoun::Class(), nullptr, nullptr)

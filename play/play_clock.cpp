@@ -1,3 +1,0 @@
-#include "play/play_clock.h"
-
-ZR_DEFINE_CLASS(TZRPlayClock, &TZRPlatform::Class(), nullptr, nullptr)

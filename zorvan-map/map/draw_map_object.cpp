@@ -1,0 +1,60 @@
+#include "zorvan-map/map/draw_map_object.h"
+
+#include <string>
+
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/model/model_error.h"
+
+ZR_DEFINE_CLASS(TZRDrawMapObject, &TZRLocationObject::Class(), nullptr, nullptr)
+
+TZRDrawMapObject::TZRDrawMapObject() = default;
+
+// The picture holder goes before the inherited part of the object.
+TZRDrawMapObject::~TZRDrawMapObject() {
+  bitmap_.reset();
+}
+
+void TZRDrawMapObject::SetX(std::int32_t column) {
+  if (column == X()) return;
+  TZRMap* map = OwnerMap();
+  if (map != nullptr && column > map->MaxX()) {
+    throw ModelError("TZRWall.SetX выход за пределы карты. MaxX=" + std::to_string(map->MaxX()));
+  }
+  StoreX(column);
+  if (map != nullptr) map->Redraw();
+}
+
+void TZRDrawMapObject::SetY(std::int32_t row) {
+  if (row == Y()) return;
+  TZRMap* map = OwnerMap();
+  if (map != nullptr && row > map->MaxY()) {
+    throw ModelError("TZRWall.SetY выход за пределы карты. MaxY=" + std::to_string(map->MaxY()));
+  }
+  StoreY(row);
+  if (map != nullptr) map->Redraw();
+}
+
+TZRBitmap& TZRDrawMapObject::Bitmap() {
+  if (!bitmap_) bitmap_ = std::make_unique<TZRBitmap>();
+  return *bitmap_;
+}
+
+// Every object without a holder of its own answers this one, as empty as a
+// new holder.
+const TZRBitmap& TZRDrawMapObject::Bitmap() const {
+  static const TZRBitmap empty;
+  return bitmap_ ? *bitmap_ : empty;
+}
+
+void TZRDrawMapObject::SetBitmap(TZRBitmap& source) {
+  if (&source == bitmap_.get()) return;
+  TZRBitmap& bitmap = Bitmap();
+  bitmap.Picture() = source.Picture();
+  bitmap.FilePicture() = source.GetFilePicture();
+  bitmap.SetEmbedded(source.Embedded());
+  bitmap.SetFileName(source.FileName());
+  bitmap.SetDescription(source.Description());
+  bitmap.SetHost(this);
+  bitmap.SetHasPicture(true);
+  if (TZRMap* map = OwnerMap()) map->Redraw();
+}

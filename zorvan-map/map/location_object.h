@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "zorvan-map/model/game_object.h"
+#include "zorvan-map/model/vector.h"
+#include "zorvan-map/platform/image.h"
+
+class TZRAxesSystem;
+class TZRMap;
+class TZRUnit;
+
+// How far beyond its location an object's drawing may reach: `locations`
+// location sizes plus `map_units` map pixels along each axis, and then
+// `pixels` pixels of the image along each axis. An object that answers a
+// reach draws nothing outside it, and does not fail to draw when every point
+// of it lies well inside the range the axes system can place on the image.
+struct TZRDrawReach {
+  double locations;
+  std::int32_t map_units;
+  std::int32_t pixels;
+};
+
+// A game object standing at one location (column X, row Y) of a map. Width
+// and Height, in locations, describe the rectangle a moving object covers;
+// they are not stored.
+class TZRLocationObject : public TZRObject {
+  ZR_DECLARE_CLASS()
+
+ public:
+  std::int32_t X() const { return x_; }
+  std::int32_t Y() const { return y_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  void SetWidth(double width) { width_ = width; }
+  void SetHeight(double height) { height_ = height; }
+
+  // Abstract here; drawable objects move with the map's bounds test.
+  virtual void SetX(std::int32_t column);
+  virtual void SetY(std::int32_t row);
+  // Paints this object, and only it, onto the image through the axes system.
+  virtual void Draw(platform::Image& image, std::int32_t location_size,
+                    const TZRAxesSystem& axes) const;
+  // Nothing here: the object may draw anywhere, so every repaint draws it.
+  // The answer stays the same for as long as the object stands on a map.
+  virtual std::optional<TZRDrawReach> DrawReach() const { return std::nullopt; }
+  virtual bool HitTest(double x, double y, double width, double height) const;
+  virtual bool IsUnit() const { return false; }
+  // A new vector, owned by the caller, of factors for the movement's components.
+  virtual std::unique_ptr<TZRVector> GetBlockingVector(const TZRVector& velocity,
+                                                       const TZRUnit& unit) const;
+
+  // The header, then X and Y, read whatever the version; the map holding the
+  // object learns where it stands now.
+  void Serialize(platform::Stream& stream) const override;
+  void Unserialize(platform::Stream& stream) override;
+
+  // The map holding this object, or nullptr when it stands on none.
+  TZRMap* OwnerMap() const;
+
+ protected:
+  // Direct writes, without any test or repaint; the map holding the object
+  // learns where it stands now.
+  void StoreX(std::int32_t column);
+  void StoreY(std::int32_t row);
+
+ private:
+  void Moved(std::int32_t from_x, std::int32_t from_y);
+
+  std::int32_t x_ = 0;
+  std::int32_t y_ = 0;
+  double width_ = 1.0;
+  double height_ = 1.0;
+};

@@ -1,0 +1,42 @@
+#include "zorvan-map/model/string_atom.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/stream_atoms.h"
+
+void WriteString(std::string_view text, platform::Stream& stream) {
+  platform::WriteInt32(stream, static_cast<std::int32_t>(text.size()));
+  stream.WriteBuffer(text.data(), text.size());
+}
+
+std::string ReadString(platform::Stream& stream) {
+  std::string room;
+  return std::string(ReadStringView(stream, room));
+}
+
+std::string_view ReadStringView(platform::Stream& stream, std::string& room) {
+  const std::int32_t length = platform::ReadInt32Checked(stream);
+  if (length <= 0) return {};
+  if (!stream.Holds(length)) throw platform::StreamReadError();
+  const auto size = static_cast<std::size_t>(length);
+  if (const std::uint8_t* bytes = stream.TakeFromWindow(size)) {
+    return {reinterpret_cast<const char*>(bytes), size};
+  }
+  room.resize(size);
+  stream.ReadBuffer(room.data(), size);
+  return room;
+}
+
+// Class names are short: a plain loop beats a call to memcmp.
+bool ReadStringEquals(platform::Stream& stream, std::string_view expected) {
+  std::string room;
+  const std::string_view text = ReadStringView(stream, room);
+  if (text.size() != expected.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != expected[i]) return false;
+  }
+  return true;
+}

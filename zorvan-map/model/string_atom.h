@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "zorvan-map/platform/stream.h"
+
+// The string atom: an int32 length n, then the n bytes as held, no terminator.
+void WriteString(std::string_view text, platform::Stream& stream);
+// A length of 0 or less reads as the empty text. A length the stream cannot
+// hold, or a stream that ends inside the length, fails with StreamReadError
+// before anything is allocated.
+std::string ReadString(platform::Stream& stream);
+// The same, seen where the stream holds it when it can, else copied into
+// `room`; valid until the next read from the stream.
+std::string_view ReadStringView(platform::Stream& stream, std::string& room);
+// Reads a string as ReadString does, with the same failures, and answers
+// whether it is `expected`, without making a string of it.
+bool ReadStringEquals(platform::Stream& stream, std::string_view expected);

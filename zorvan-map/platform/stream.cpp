@@ -1,0 +1,35 @@
+#include "zorvan-map/platform/stream.h"
+
+#include "zorvan-map/platform/error.h"
+
+namespace platform {
+
+std::int64_t Stream::Remaining() const {
+  const std::int64_t left = Size() - Position();
+  return left > 0 ? left : 0;
+}
+
+std::size_t Stream::ReadBeyondWindow(void* buffer, std::size_t count) {
+  const std::size_t done = DoRead(buffer, count);
+  if (done < count) read_past_end_ = true;
+  return done;
+}
+
+std::size_t Stream::Write(const void* buffer, std::size_t count) {
+  return count == 0 ? 0 : DoWrite(buffer, count);
+}
+
+void Stream::ThrowReadError() {
+  throw StreamReadError();
+}
+
+void Stream::WriteBuffer(const void* buffer, std::size_t count) {
+  if (Write(buffer, count) != count) throw StreamWriteError();
+}
+
+Stream::NestingScope::NestingScope(Stream& stream) : stream_(stream) {
+  if (stream_.depth_ >= kMaxNesting) throw NestingError(kMaxNesting);
+  ++stream_.depth_;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "zorvan-map/play/closed_sides.h"
+
+#include "zorvan-map/walls/wall.h"
+
+namespace play {
+
+bool ClosedSides::Vertical(std::int32_t column, std::int32_t row) {
+  return Closed({column, row}, sideLeft);
+}
+
+bool ClosedSides::Horizontal(std::int32_t column, std::int32_t row) {
+  return Closed({column, row}, sideBottom);
+}
+
+bool ClosedSides::Closed(Location at, TZRSide side) {
+  const Location across = Neighbour(at, side);
+  if (WithinLimits(map_, at) != WithinLimits(map_, across)) return true;
+  return (WallSides(at) & (1u << side)) != 0 || (WallSides(across) & (1u << FacingSide(side))) != 0;
+}
+
+std::uint8_t ClosedSides::WallSides(Location at) {
+  std::uint8_t& sides = sides_.At(at);
+  if ((sides & kKnown) != 0) return sides;
+  sides = kKnown;
+  const auto objects = map_.GetObjectsAt(at.x, at.y);
+  for (std::int32_t i = 0; i < objects->Count(); ++i) {
+    const auto& object = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
+    if (!object.ClassType().InheritsFrom(TZRWall::Class())) continue;
+    for (TZRSide side : kAllSides) {
+      if (!SidePassable(static_cast<const TZRWall&>(object), side, policy_)) {
+        sides = static_cast<std::uint8_t>(sides | 1u << side);
+      }
+    }
+  }
+  return sides;
+}
+
+}  // namespace play

@@ -1,0 +1,22 @@
+#include "zorvan-map/play/side_passage.h"
+
+#include "zorvan-map/walls/wall_parts.h"
+
+namespace play {
+
+bool SidePassable(const TZRWall& wall, TZRSide side, DoorPolicy policy) {
+  if (policy == DoorPolicy::AsSaved) return wall.CanPass(side);
+  if (!wall.Sides().Contains(side)) return true;
+  const TZRWallPartsContainer& parts = wall.Parts();
+  for (std::int32_t i = 0; i < parts.Count(); ++i) {
+    const TZRPartOfWall& part = *parts.GetItem(i);
+    if (part.ClassType().InheritsFrom(TZRAbstractDoor::Class())) {
+      if (policy == DoorPolicy::Open && part.Sides().Contains(side)) return true;
+    } else if (part.CanPass(side)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace play

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zorvan-map/walls/side.h"
+#include "zorvan-map/walls/wall.h"
+
+namespace play {
+
+// How the doors of a map are taken when asking where a unit can go.
+enum class DoorPolicy { AsSaved, Open, Closed };
+
+// Whether the wall lets a unit through the side. As saved, this is the
+// wall's CanPass: a side the wall lacks never stops a unit, and a side it has
+// lets a unit through only where an open door lies in it. The other policies
+// take every door of the wall as open or as closed; parts that are not doors
+// answer for themselves.
+bool SidePassable(const TZRWall& wall, TZRSide side, DoorPolicy policy);
+
+}  // namespace play
