@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "editor/document/map_document.h"
@@ -16,6 +17,18 @@
 #include "zorvan-map/play/play_unit.h"
 
 namespace editor {
+namespace {
+
+// The location within the limits nearest to `at`, when `at` lies beyond them;
+// nothing when it lies within them or the limits hold no location at all.
+std::optional<Location> NearestWithinLimits(const TZRMap& map, Location at) {
+  if (map.MaxX() < 0 || map.MaxY() < 0) return std::nullopt;
+  const Location nearest{std::clamp(at.x, 0, map.MaxX()), std::clamp(at.y, 0, map.MaxY())};
+  if (nearest.x == at.x && nearest.y == at.y) return std::nullopt;
+  return nearest;
+}
+
+}  // namespace
 
 PlayTool::PlayTool(ToolContext& context)
     : Tool(&context.tools), context_(context), speed_(Named("seSpeed", new QDoubleSpinBox)) {
@@ -45,6 +58,8 @@ bool PlayTool::Activate() {
   if (!start && view.KeyboardUsed()) start = view.KeyboardCursor();
   if (!start) start = view.LocationAt(view.Image().Width() / 2, view.Image().Height() / 2);
   if (!start) return false;
+  moved_start_ = NearestWithinLimits(context_.document.Map(), *start);
+  if (moved_start_) start = moved_start_;
   const QScreen* screen = view.screen();
   const double rate = screen != nullptr ? screen->refreshRate() : 60.0;
   play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate,
@@ -112,6 +127,12 @@ void PlayTool::Describe(StatusTexts& status) const {
   status.hint = session.Rules() == play::MovementRules::Library
                     ? QStringLiteral("Правила движения: библиотеки")
                     : QStringLiteral("Правила движения: точные");
+  if (moved_start_) {
+    status.hint = QStringLiteral("Начало — ближайшая локация в пределах карты: %1, %2. %3")
+                      .arg(moved_start_->x)
+                      .arg(moved_start_->y)
+                      .arg(status.hint);
+  }
   status.count = QStringLiteral("Кадров в секунду: %1").arg(std::lround(play_mode_.FrameRate()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "editor/tools/play_mode.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
@@ -22,7 +24,8 @@ class PlayTool : public Tool {
   QString ModeText() const override;
   Qt::CursorShape Pointer() const override { return Qt::ArrowCursor; }
   // The unit starts under the pointer, else on the keyboard's location, else
-  // in the middle of the view.
+  // in the middle of the view; a start beyond the limits moves to the nearest
+  // location within them, and the status bar says so.
   bool Activate() override;
   void Deactivate() override;
   bool TakesClicks() const override { return false; }
@@ -51,6 +54,8 @@ class PlayTool : public Tool {
   TZRAxesSystem play_axes_;
   QDoubleSpinBox* speed_;
   bool library_rules_ = false;
+  // Where play started instead of a location beyond the limits.
+  std::optional<Location> moved_start_;
 };
 
 }  // namespace editor

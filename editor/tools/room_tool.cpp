@@ -86,8 +86,11 @@ std::vector<std::pair<Location, TZRSides>> RoomTool::RoomWalls(const LocationRec
   return walls;
 }
 
+// The map repaints once, at the end: a repaint at each wall would make a
+// room cost the square of its size.
 void RoomTool::AddRoom(const LocationRect& room) {
   TZRMap& map = context_.document.Map();
+  const TZRMap::RepaintScope repaint(map);
   const TZRMRegisterStruct& entry = *add_.Entry();
   auto step = std::make_unique<QUndoCommand>(QStringLiteral("добавление комнаты"));
   std::vector<std::pair<Location, TZRSides>> added;

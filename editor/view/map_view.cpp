@@ -12,6 +12,7 @@
 #include "editor/tools/tool.h"
 #include "editor/view/display_axes.h"
 #include "editor/view/scroll_origin.h"
+#include "editor/view/shown_locations.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/numbers.h"
 
@@ -322,11 +323,21 @@ void MapView::FollowWithScrollBars() {
 
 // A step on the screen is a step in the map as the axes turn it: with the
 // editor's axes map y grows upward, so Up is one row more.
+// The cursor stays on the locations the view shows: one the view no longer
+// shows starts again in its middle.
 void MapView::MoveKeyboardCursor(int dx, int dy) {
-  const int column_step = axes_.Axes().ScaleX() < 0 ? -dx : dx;
-  const int row_step = axes_.Axes().ScaleY() < 0 ? -dy : dy;
-  keyboard_cursor_ = {platform::WrapAdd(keyboard_cursor_.x, column_step),
-                      platform::WrapAdd(keyboard_cursor_.y, row_step)};
+  const std::optional<LocationRect> shown = ShownLocations(
+      axes_.Axes(), document_.Map().LocationSize(), image_->Width(), image_->Height());
+  if (!shown) return;
+  if (NearestIn(*shown, keyboard_cursor_) != keyboard_cursor_) {
+    keyboard_cursor_ = NearestIn(
+        *shown, LocationAt(image_->Width() / 2, image_->Height() / 2).value_or(keyboard_cursor_));
+  } else {
+    const int column_step = axes_.Axes().ScaleX() < 0 ? -dx : dx;
+    const int row_step = axes_.Axes().ScaleY() < 0 ? -dy : dy;
+    keyboard_cursor_ = NearestIn(*shown, {platform::WrapAdd(keyboard_cursor_.x, column_step),
+                                          platform::WrapAdd(keyboard_cursor_.y, row_step)});
+  }
   keyboard_used_ = true;
   ShowLayers();
 }
