@@ -38,6 +38,7 @@
 #include "editor/view/header_labels.h"
 #include "editor/view/map_view.h"
 #include "editor/view/status_line.h"
+#include "editor/view/undrawable_watch.h"
 
 using editor::Named;
 
@@ -308,7 +309,9 @@ void TfrmZorvanMapEditor::ShowTitle() {
 }
 
 void TfrmZorvanMapEditor::ShowStatus() {
-  if (status_ != nullptr) status_->Show(Map(), view_->Hover(), tools_->Active());
+  if (status_ != nullptr) {
+    status_->Show(Map(), view_->Hover(), tools_->Active(), view_->Undrawable().Summary());
+  }
 }
 
 void TfrmZorvanMapEditor::closeEvent(QCloseEvent* event) {

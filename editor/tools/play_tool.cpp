@@ -65,6 +65,7 @@ bool PlayTool::Activate() {
   play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate,
                    library_rules_ ? play::MovementRules::Library : play::MovementRules::Sound);
   TZRMap& copy = play_mode_.Session().Map();
+  copy.SetSkipsUndrawable(true);
   CopyAxes(view.Axes().Axes(), play_axes_);
   copy.SetAxesSystem(&play_axes_);
   view.ShowMap(&copy);

@@ -4,6 +4,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "qtimage/undrawable_marks.h"
 #include "zorvan-map/platform/error.h"
 
 namespace editor {
@@ -94,6 +95,9 @@ void PaintPlacedLayers(QPainter& painter, const ViewLayers& layers, const TZRMap
       painter.setBrush(Qt::NoBrush);
     }
   } catch (const platform::Error&) {
+  }
+  if (!layers.undrawable.empty()) {
+    qtimage::PaintUndrawableMarks(painter, map, layers.undrawable, scale);
   }
 }
 

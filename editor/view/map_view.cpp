@@ -13,6 +13,7 @@
 #include "editor/view/display_axes.h"
 #include "editor/view/scroll_origin.h"
 #include "editor/view/shown_locations.h"
+#include "editor/view/undrawable_watch.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/numbers.h"
 
@@ -45,7 +46,8 @@ MapView::MapView(MapDocument& document, QWidget* parent)
       document_(document),
       image_(Named("imMap", new ImageControl(kImageWidth, kImageHeight))),
       horizontal_(MakeScrollBar("ScrollBarHor", Qt::Horizontal)),
-      vertical_(MakeScrollBar("ScrollBarVert", Qt::Vertical)) {
+      vertical_(MakeScrollBar("ScrollBarVert", Qt::Vertical)),
+      undrawable_(new UndrawableWatch(document, this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -59,6 +61,7 @@ MapView::MapView(MapDocument& document, QWidget* parent)
   auto guarded = [this](auto body) {
     return [this, body](auto... arguments) { Guarded(this, [&] { body(arguments...); }); };
   };
+  connect(undrawable_, &UndrawableWatch::Changed, this, guarded([this] { ShowLayers(); }));
   connect(image_, &ImageControl::MouseMoved, this,
           guarded([this](int x, int y) { PointerMoved(x, y); }));
   connect(image_, &ImageControl::MouseLeft, this, guarded([this] {
@@ -194,6 +197,8 @@ void MapView::ShowLayers() {
   layers.hover = hover_;
   if (keyboard_used_) layers.cursor = keyboard_cursor_;
   layers.reach = reach_;
+  // Play shows a map of its own, whose objects are not the document's.
+  if (other_map_ == nullptr) layers.undrawable = undrawable_->Objects();
   layers.path = path_;
   tool_->Overlay(layers);
   image_->SetLayers(std::move(layers));

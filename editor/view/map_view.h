@@ -16,6 +16,7 @@ namespace editor {
 
 class MapDocument;
 class Tool;
+class UndrawableWatch;
 
 // The map as the user sees it: the picture the map paints on (imMap) with
 // the two scroll bars, the axes the map is drawn through, zoom and pans, and
@@ -44,6 +45,8 @@ class MapView : public QWidget {
   std::int32_t MouseX() const { return mouse_x_; }
   std::int32_t MouseY() const { return mouse_y_; }
   std::optional<Location> Hover() const { return hover_; }
+  // The objects of the document's map that the view marks.
+  const UndrawableWatch& Undrawable() const { return *undrawable_; }
   // The location the keyboard acts on; it shows once the arrow keys are used.
   Location KeyboardCursor() const { return keyboard_cursor_; }
   bool KeyboardUsed() const { return keyboard_used_; }
@@ -94,6 +97,7 @@ class MapView : public QWidget {
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   ViewAxes axes_;
+  UndrawableWatch* undrawable_;
   Tool* tool_ = nullptr;
   TZRMap* other_map_ = nullptr;
   std::int32_t mouse_x_ = 0;

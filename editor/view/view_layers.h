@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/view/screen_to_location.h"
+#include "zorvan-map/map/location_object.h"
 #include "zorvan-map/play/reach.h"
 #include "zorvan-map/walls/side.h"
 
@@ -45,6 +46,7 @@ struct ViewLayers {
   std::shared_ptr<const play::Reach> reach;            // locations shaded as reachable
   std::vector<Location> path;                          // a shortest path, drawn as a line
   std::optional<UnitShape> unit;                       // play mode's test unit
+  std::vector<const TZRLocationObject*> undrawable;    // marked: they cannot draw themselves
   bool operator==(const ViewLayers&) const = default;
 };
 
