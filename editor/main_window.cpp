@@ -46,6 +46,8 @@ namespace {
 
 constexpr std::int32_t kProgramVersion = 10002;
 const QString kCaption = QStringLiteral("Редактор карты для Zorvan Library");
+// How long a tool's passing word stays in the status bar, in milliseconds.
+constexpr int kSaidFor = 5000;
 
 }  // namespace
 
@@ -123,6 +125,8 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
       ShowStatus();
     });
   });
+  connect(tools_, &editor::ToolManager::Said, this,
+          [this](const QString& message) { statusBar()->showMessage(message, kSaidFor); });
   connect(document_.get(), &editor::MapDocument::StateChanged, this, [this] {
     editor::Guarded(this, [this] {
       ShowTitle();

@@ -58,8 +58,8 @@ bool PlayTool::Activate() {
   if (!start && view.KeyboardUsed()) start = view.KeyboardCursor();
   if (!start) start = view.LocationAt(view.Image().Width() / 2, view.Image().Height() / 2);
   if (!start) return false;
-  moved_start_ = NearestWithinLimits(context_.document.Map(), *start);
-  if (moved_start_) start = moved_start_;
+  const std::optional<Location> nearest = NearestWithinLimits(context_.document.Map(), *start);
+  if (nearest) start = nearest;
   const QScreen* screen = view.screen();
   const double rate = screen != nullptr ? screen->refreshRate() : 60.0;
   play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate,
@@ -73,6 +73,10 @@ bool PlayTool::Activate() {
   speed_->setValue(play_mode_.Session().Speed());
   speed_->show();
   Moved();
+  if (nearest) {
+    emit Said(
+        QStringLiteral("Начало перенесено в пределы карты: %1, %2").arg(start->x).arg(start->y));
+  }
   return true;
 }
 
@@ -128,12 +132,6 @@ void PlayTool::Describe(StatusTexts& status) const {
   status.hint = session.Rules() == play::MovementRules::Library
                     ? QStringLiteral("Правила движения: библиотеки")
                     : QStringLiteral("Правила движения: точные");
-  if (moved_start_) {
-    status.hint = QStringLiteral("Начало — ближайшая локация в пределах карты: %1, %2. %3")
-                      .arg(moved_start_->x)
-                      .arg(moved_start_->y)
-                      .arg(status.hint);
-  }
   status.count = QStringLiteral("Кадров в секунду: %1").arg(std::lround(play_mode_.FrameRate()));
 }
 

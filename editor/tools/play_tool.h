@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "editor/tools/play_mode.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
@@ -25,7 +23,7 @@ class PlayTool : public Tool {
   Qt::CursorShape Pointer() const override { return Qt::ArrowCursor; }
   // The unit starts under the pointer, else on the keyboard's location, else
   // in the middle of the view; a start beyond the limits moves to the nearest
-  // location within them, and the status bar says so.
+  // location within them, and the tool says so.
   bool Activate() override;
   void Deactivate() override;
   bool TakesClicks() const override { return false; }
@@ -54,8 +52,6 @@ class PlayTool : public Tool {
   TZRAxesSystem play_axes_;
   QDoubleSpinBox* speed_;
   bool library_rules_ = false;
-  // Where play started instead of a location beyond the limits.
-  std::optional<Location> moved_start_;
 };
 
 }  // namespace editor

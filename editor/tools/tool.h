@@ -73,6 +73,8 @@ class Tool : public QObject {
  signals:
   // What the tool draws or says changed.
   void Changed();
+  // A passing word for the status bar.
+  void Said(const QString& message);
 };
 
 }  // namespace editor

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QDoubleSpinBox>
-#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
@@ -172,20 +172,21 @@ TEST_F(PlayTest, StartBeyondTheLimitsMovesToTheNearestLocationWithinThem) {
   const struct {
     editor::Location pointer;
     editor::Location start;
-    const char* note;
+    const char* said;
   } cases[] = {
-      {{8, 2}, {5, 2}, "Начало — ближайшая локация в пределах карты: 5, 2. "},
-      {{2, 9}, {2, 6}, "Начало — ближайшая локация в пределах карты: 2, 6. "},
-      {{8, 9}, {5, 6}, "Начало — ближайшая локация в пределах карты: 5, 6. "},
+      {{8, 2}, {5, 2}, "Начало перенесено в пределы карты: 5, 2"},
+      {{2, 9}, {2, 6}, "Начало перенесено в пределы карты: 2, 6"},
+      {{8, 9}, {5, 6}, "Начало перенесено в пределы карты: 5, 6"},
       {{4, 5}, {4, 5}, ""},
   };
+  auto& bar = Find<QStatusBar>("StatusBar");
   for (const auto& c : cases) {
+    bar.clearMessage();
     PointAt(c.pointer.x * 30 + 15, 401 - (c.pointer.y * 30 + 15));
     Choose("itPlay");
     ASSERT_TRUE(window->Play().Active()) << c.pointer.x << "," << c.pointer.y;
     EXPECT_EQ(UnitAt(), (play::Location{c.start.x, c.start.y}));
-    EXPECT_EQ(Find<QLabel>("lbStatusHint").text(),
-              QString::fromUtf8(c.note) + QStringLiteral("Правила движения: точные"));
+    EXPECT_EQ(bar.currentMessage(), QString::fromUtf8(c.said));
     Choose("itPlay");
     EXPECT_FALSE(window->Play().Active());
   }
