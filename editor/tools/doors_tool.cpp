@@ -133,9 +133,7 @@ void DoorsTool::Overlay(ViewLayers& layers) const {
 void DoorsTool::Describe(StatusTexts& status) const {
   status.hint = no_wall_
                     ? QStringLiteral("Здесь нет стены")
-                    : QStringLiteral(
-                          "Щёлкните у стороны стены, чтобы сменить дверь: закрытая, открытая, нет; "
-                          "Esc — выход");
+                    : QStringLiteral("Щёлкните у стороны стены, чтобы сменить дверь; Esc — выход");
 }
 
 }  // namespace editor

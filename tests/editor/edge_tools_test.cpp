@@ -171,14 +171,13 @@ TEST_P(EdgeToolModeTest, MenuItemKeyLabelPointerAndHint) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, EdgeToolModeTest,
     testing::Values(
-        ToolCase{"Sides", "mnAddSides", "С&тороны", QKeySequence(Qt::Key_S),
-                 "Добавление объекта \"Стороны\"", Qt::CrossCursor,
-                 "Щёлкните у края локации или протяните вдоль ряда, чтобы поставить или убрать "
-                 "стороны; Esc — выход"},
+        ToolCase{
+            "Sides", "mnAddSides", "С&тороны", QKeySequence(Qt::Key_S),
+            "Добавление объекта \"Стороны\"", Qt::CrossCursor,
+            "Щёлкните у края локации или протяните вдоль ряда, чтобы сменить стороны; Esc — выход"},
         ToolCase{"Doors", "mnAddDoors", "&Двери", QKeySequence(Qt::Key_D),
                  "Добавление объекта \"Двери\"", Qt::PointingHandCursor,
-                 "Щёлкните у стороны стены, чтобы сменить дверь: закрытая, открытая, нет; Esc — "
-                 "выход"},
+                 "Щёлкните у стороны стены, чтобы сменить дверь; Esc — выход"},
         ToolCase{"Corridor", "mnAddCorridor", "К&оридор", QKeySequence(Qt::Key_C),
                  "Добавление объекта \"Коридор\"", Qt::CrossCursor,
                  "Протяните вдоль ряда или столбца, чтобы добавить коридор; Esc — выход"}),
@@ -479,8 +478,7 @@ TEST_F(EdgeToolsTest, DoorsOnAnEdgeWithoutASideSayThereIsNoWall) {
   EXPECT_EQ(Text("lbMode"), "Добавление объекта \"Двери\"");
   PointAt(Near({5, 7}, sideTop).x(), Near({5, 7}, sideTop).y());
   EXPECT_EQ(Image().Layers().hover_sides, kTop);
-  EXPECT_EQ(Text("lbStatusHint"),
-            "Щёлкните у стороны стены, чтобы сменить дверь: закрытая, открытая, нет; Esc — выход");
+  EXPECT_EQ(Text("lbStatusHint"), "Щёлкните у стороны стены, чтобы сменить дверь; Esc — выход");
   Click(Middle({5, 7}));
   EXPECT_EQ(Written(window->Map()), before);
   EXPECT_EQ(Text("lbMode"), "Добавление объекта \"Двери\"");
