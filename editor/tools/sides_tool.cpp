@@ -74,8 +74,7 @@ void SidesTool::Overlay(ViewLayers& layers) const {
 }
 
 void SidesTool::Describe(StatusTexts& status) const {
-  status.hint = QStringLiteral(
-      "Щёлкните у края локации или протяните вдоль ряда, чтобы сменить стороны; Esc — выход");
+  status.hint = QStringLiteral("Щёлкните или протяните у края, чтобы сменить стороны; Esc — выход");
 }
 
 void SidesTool::Toggle(const LocationRect& run, TZRSide side) {

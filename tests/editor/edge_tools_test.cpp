@@ -170,17 +170,16 @@ TEST_P(EdgeToolModeTest, MenuItemKeyLabelPointerAndHint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, EdgeToolModeTest,
-    testing::Values(
-        ToolCase{
-            "Sides", "mnAddSides", "С&тороны", QKeySequence(Qt::Key_S),
-            "Добавление объекта \"Стороны\"", Qt::CrossCursor,
-            "Щёлкните у края локации или протяните вдоль ряда, чтобы сменить стороны; Esc — выход"},
-        ToolCase{"Doors", "mnAddDoors", "&Двери", QKeySequence(Qt::Key_D),
-                 "Добавление объекта \"Двери\"", Qt::PointingHandCursor,
-                 "Щёлкните у стороны стены, чтобы сменить дверь; Esc — выход"},
-        ToolCase{"Corridor", "mnAddCorridor", "К&оридор", QKeySequence(Qt::Key_C),
-                 "Добавление объекта \"Коридор\"", Qt::CrossCursor,
-                 "Протяните вдоль ряда или столбца, чтобы добавить коридор; Esc — выход"}),
+    testing::Values(ToolCase{"Sides", "mnAddSides", "С&тороны", QKeySequence(Qt::Key_S),
+                             "Добавление объекта \"Стороны\"", Qt::CrossCursor,
+                             "Щёлкните или протяните у края, чтобы сменить стороны; Esc — выход"},
+                    ToolCase{"Doors", "mnAddDoors", "&Двери", QKeySequence(Qt::Key_D),
+                             "Добавление объекта \"Двери\"", Qt::PointingHandCursor,
+                             "Щёлкните у стороны стены, чтобы сменить дверь; Esc — выход"},
+                    ToolCase{
+                        "Corridor", "mnAddCorridor", "К&оридор", QKeySequence(Qt::Key_C),
+                        "Добавление объекта \"Коридор\"", Qt::CrossCursor,
+                        "Протяните вдоль ряда или столбца, чтобы добавить коридор; Esc — выход"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return info.param.name; });
 
 // Where in location (2, 3) the pointer stands, in picture pixels, and the
