@@ -28,12 +28,15 @@
 #include "editor/named.h"
 #include "editor/settings.h"
 #include "editor/tools/add_tool.h"
+#include "editor/tools/corridor_tool.h"
 #include "editor/tools/delete_tool.h"
+#include "editor/tools/doors_tool.h"
 #include "editor/tools/edit_tool.h"
 #include "editor/tools/play_tool.h"
 #include "editor/tools/reach_tool.h"
 #include "editor/tools/room_tool.h"
 #include "editor/tools/select_tool.h"
+#include "editor/tools/sides_tool.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/header_labels.h"
 #include "editor/view/map_view.h"
@@ -220,6 +223,8 @@ void TfrmZorvanMapEditor::CreateMenu() {
       QKeySequence::keyBindings(QKeySequence::ZoomOut));
   bind(mnView->addAction(QStringLiteral("&Исходный масштаб")), "itZoomReset",
        [&view] { view.ZoomBy(-view.Axes().ZoomLevel()); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  bind(mnView->addAction(QStringLiteral("&Вся карта")), "itWholeMap",
+       [&view] { view.ShowWholeMap(); }, {QKeySequence(Qt::CTRL | Qt::Key_9)});
   mnView->addSeparator();
   view_bind(mnView->addAction(QStringLiteral("&Проверка карты")), "itPlay",
             [this] {
@@ -261,6 +266,13 @@ void TfrmZorvanMapEditor::CreateMenu() {
               {QKeySequence(Qt::Key_W)});
   tool_action(mnAddObject->addAction(QStringLiteral("&Комната")), "mnAddRoom",
               *new editor::RoomTool(context, *add), {QKeySequence(Qt::Key_R)});
+  TZRMRegisterStruct& wall_entry = *add->Entry();
+  tool_action(mnAddObject->addAction(QStringLiteral("С&тороны")), "mnAddSides",
+              *new editor::SidesTool(context, wall_entry), {QKeySequence(Qt::Key_S)});
+  tool_action(mnAddObject->addAction(QStringLiteral("&Двери")), "mnAddDoors",
+              *new editor::DoorsTool(context, wall_entry), {QKeySequence(Qt::Key_D)});
+  tool_action(mnAddObject->addAction(QStringLiteral("К&оридор")), "mnAddCorridor",
+              *new editor::CorridorTool(context, wall_entry), {QKeySequence(Qt::Key_C)});
   tool_action(MainMenu->addAction(QStringLiteral("&Удалить объект")), "mnDeleteObject",
               *new editor::DeleteTool(context), QKeySequence::keyBindings(QKeySequence::Delete));
   tool_action(MainMenu->addAction(QStringLiteral("&Редактировать объект")), "mnEdit",
