@@ -6,6 +6,7 @@
 #include "editor/document/map_document.h"
 #include "editor/document/side_sets.h"
 #include "editor/document/wall_step.h"
+#include "editor/tools/drag_limit.h"
 #include "editor/tools/location_edge.h"
 #include "editor/tools/location_run.h"
 #include "editor/tools/tool_manager.h"
@@ -45,7 +46,12 @@ void CorridorTool::Released(std::optional<Location> at) {
   emit Changed();
   if (drag->from == drag->to) return;
   drag_.Served();
-  AddCorridor(RunOf(*drag));
+  const LocationRect run = RunOf(*drag);
+  if (LocationsIn(run) > kMostDrawnLocations) {
+    emit Said(TooManyLocations(LocationsIn(run)));
+    return;
+  }
+  AddCorridor(run);
 }
 
 void CorridorTool::Clicked(Location, Qt::KeyboardModifiers) {
@@ -62,7 +68,7 @@ void CorridorTool::Overlay(ViewLayers& layers) const {
   if (!drag_.Rect()) return;
   const LocationRect run = RunOf(*drag_.Rect());
   layers.drag = run;
-  layers.preview = CorridorWalls(run);
+  if (LocationsIn(run) <= kMostDrawnLocations) layers.preview = CorridorWalls(run);
 }
 
 void CorridorTool::Describe(StatusTexts& status) const {

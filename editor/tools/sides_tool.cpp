@@ -4,6 +4,7 @@
 #include "editor/document/map_document.h"
 #include "editor/document/side_sets.h"
 #include "editor/document/wall_step.h"
+#include "editor/tools/drag_limit.h"
 #include "editor/tools/location_run.h"
 #include "editor/tools/tool_manager.h"
 
@@ -50,7 +51,12 @@ void SidesTool::Released(std::optional<Location> at) {
   if (!drag) return;
   emit Changed();
   drag_.Served();
-  Toggle(RunOf(*drag), side_);
+  const LocationRect run = RunOf(*drag);
+  if (LocationsIn(run) > kMostDrawnLocations) {
+    emit Said(TooManyLocations(LocationsIn(run)));
+    return;
+  }
+  Toggle(run, side_);
 }
 
 void SidesTool::Clicked(Location, Qt::KeyboardModifiers) {
@@ -67,7 +73,9 @@ void SidesTool::Overlay(ViewLayers& layers) const {
   if (drag_.Rect()) {
     const LocationRect run = RunOf(*drag_.Rect());
     layers.drag = run;
-    for (const Location& at : LocationsOf(run)) layers.preview.push_back({at, TZRSides{side_}});
+    if (LocationsIn(run) <= kMostDrawnLocations) {
+      for (const Location& at : LocationsOf(run)) layers.preview.push_back({at, TZRSides{side_}});
+    }
   } else if (edge_ && layers.hover == edge_->location) {
     layers.hover_sides = TZRSides{edge_->side};
   }

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <functional>
 #include <memory>
@@ -534,6 +535,31 @@ TEST_F(EdgeToolsTest, CorridorAlongAColumnJoinsWallsAndKeepsTheFacingWallsOtherS
 }
 
 // A drag that stays on its location goes nowhere.
+// With the whole of wide limits shown a drag across the picture spans
+// millions of locations: it draws nothing and says so, and the tool stays.
+TEST_F(EdgeToolsTest, ADragOverTooManyLocationsDrawsNothingAndSaysSo) {
+  window->Map().SetMaxX(20000000);
+  window->Map().SetMaxY(10000000);
+  Choose("itWholeMap");
+  const Bytes before = Written(window->Map());
+  auto& bar = Find<QStatusBar>("StatusBar");
+  const QPoint from(5, Image().Height() - 5);
+  const QPoint to(Image().Width() - 5, 5);
+  for (const char* tool : {"mnAddRoom", "mnAddCorridor", "mnAddSides"}) {
+    bar.clearMessage();
+    Choose(tool);
+    // Near the location's bottom edge, for the sides.
+    Press(PixelOf(*window->View().LocationAt(from.x(), from.y()), 0.5, 0.1));
+    DragTo(to);
+    EXPECT_EQ(Written(window->Map()), before) << tool;
+    EXPECT_EQ(History().count(), 0) << tool;
+    EXPECT_TRUE(
+        bar.currentMessage().startsWith(QStringLiteral("Слишком много локаций за один раз: ")))
+        << tool << " " << bar.currentMessage().toStdString();
+    EXPECT_TRUE(Image().Layers().preview.empty()) << tool;
+  }
+}
+
 TEST_F(EdgeToolsTest, CorridorOfOneLocationIsNoCorridor) {
   Choose("mnAddCorridor");
   Press(Middle({3, 1}));
