@@ -45,6 +45,10 @@ struct ViewLayers {
   std::shared_ptr<const play::Reach> reach;            // locations shaded as reachable
   std::vector<Location> path;                          // a shortest path, drawn as a line
   std::optional<UnitShape> unit;                       // play mode's test unit
+  // The locations of the selected objects, sorted by row and then column,
+  // drawn shifted by the offset while a drag moves them.
+  std::shared_ptr<const std::vector<Location>> selected;
+  Location selected_offset{0, 0};
   bool operator==(const ViewLayers&) const = default;
 };
 
