@@ -223,10 +223,16 @@ void TfrmZorvanMapEditor::CreateMenu() {
   QAction* itProperties = Named("itProperties", properties_->toggleViewAction());
   itProperties->setText(QStringLiteral("Сво&йства"));
   mnView->addAction(itProperties);
-  properties_->setVisible(
-      editor::OpenSettings()->value(QStringLiteral("view/properties"), false).toBool());
+  const bool properties_shown =
+      editor::OpenSettings()->value(QStringLiteral("view/properties"), false).toBool();
+  properties_->setVisible(properties_shown);
+  itProperties->setChecked(properties_shown);
   connect(itProperties, &QAction::triggered, this, [](bool shown) {
     editor::OpenSettings()->setValue(QStringLiteral("view/properties"), shown);
+  });
+  connect(properties_, &editor::PropertiesDock::Closed, this, [itProperties] {
+    itProperties->setChecked(false);
+    editor::OpenSettings()->setValue(QStringLiteral("view/properties"), false);
   });
   mnView->addSeparator();
   bind(

@@ -41,7 +41,11 @@ std::unique_ptr<QMimeData> MapClipboard::MimeDataOf(const std::vector<TZRLocatio
     map.SetMaxX(std::max(map.MaxX(), copy->X()));
     map.SetMaxY(std::max(map.MaxY(), copy->Y()));
   }
-  for (auto& copy : copies) map.Add(std::move(copy));
+  // The map numbers what it takes: the copies keep the numbers they had.
+  for (auto& copy : copies) {
+    const std::int32_t id = copy->Id();
+    map.Add(std::move(copy)).SetId(id);
+  }
   platform::MemoryStream record;
   map.Serialize(record);
   auto data = std::make_unique<QMimeData>();

@@ -6,6 +6,7 @@
 #include "editor/document/location_transform.h"
 #include "zorvan-map/platform/memory_stream.h"
 #include "zorvan-map/platform/numbers.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 
@@ -15,6 +16,17 @@ std::unique_ptr<TZRLocationObject> CopyOf(const TZRLocationObject& object) {
   platform::MemoryStream read(record.Bytes());
   std::unique_ptr<TZRLocationObject> copy = CreateInstanceOf<TZRLocationObject>(object.ClassType());
   copy->Unserialize(read);
+  // Reading numbers a wall's parts anew: the copy keeps their numbers.
+  if (object.ClassType().InheritsFrom(TZRWall::Class())) {
+    const TZRWallPartsContainer& parts = static_cast<const TZRWall&>(object).Parts();
+    if (parts.Count() > 0) {
+      TZRWallPartsContainer& copied = static_cast<TZRWall&>(*copy).Parts();
+      for (std::int32_t i = 0; i < parts.Count(); ++i) {
+        copied.GetItem(i)->SetId(parts.GetItem(i)->Id());
+      }
+      copied.SetNextId(parts.NextId());
+    }
+  }
   return copy;
 }
 

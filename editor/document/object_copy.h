@@ -8,8 +8,8 @@
 
 namespace editor {
 
-// A copy of the object read from its record, standing on no map; a wall's
-// parts come with it, numbered anew.
+// A copy of the object read from its record, standing on no map, with its
+// number; a wall's parts come with it, with theirs.
 std::unique_ptr<TZRLocationObject> CopyOf(const TZRLocationObject& object);
 
 // Copies of the objects, in their order, moved so that the lower left corner

@@ -3,11 +3,14 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <utility>
 
 #include "editor/document/commands/add_objects_command.h"
 #include "editor/document/commands/change_objects_command.h"
 #include "editor/document/map_document.h"
 #include "zorvan-map/platform/numbers.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace editor {
 namespace {
@@ -48,6 +51,16 @@ void ChangeOffTheMap(MapDocument& document, const std::vector<TZRLocationObject*
   }
   if (changes.empty()) return;
   document.UndoStack().push(new ChangeObjectsCommand(map, std::move(changes), text));
+}
+
+// A wall's parts numbered as parts added to a new wall are.
+void NumberPartsAfresh(TZRLocationObject& object) {
+  if (!object.ClassType().InheritsFrom(TZRWall::Class())) return;
+  auto& wall = static_cast<TZRWall&>(object);
+  if (std::as_const(wall).Parts().Count() == 0) return;
+  TZRWallPartsContainer& parts = wall.Parts();
+  for (std::int32_t i = 0; i < parts.Count(); ++i) parts.GetItem(i)->SetId(i);
+  parts.SetNextId(parts.Count());
 }
 
 QString TransformText(Transform transform) {
@@ -95,14 +108,24 @@ std::vector<TZRLocationObject*> PlaceObjects(
   const std::int32_t dx = platform::WrapSub(at.x, corner.x);
   const std::int32_t dy = platform::WrapSub(at.y, corner.y);
   TZRMap& map = document.Map();
+  const std::int32_t count_before = map.Count();
   const std::int32_t next_id_before = map.NextId();
   placed.reserve(objects.size());
-  {
+  // Objects the map cannot paint (a unit of no game) go again, and the map
+  // is as it was.
+  try {
     const TZRMap::RepaintScope repaint(map);
     for (auto& object : objects) {
       ShiftObject(*object, dx, dy);
+      NumberPartsAfresh(*object);
       placed.push_back(&map.Add(std::move(object)));
     }
+  } catch (...) {
+    std::vector<std::int32_t> added(static_cast<std::size_t>(map.Count() - count_before));
+    std::iota(added.begin(), added.end(), count_before);
+    map.Take(added);
+    map.SetNextId(next_id_before);
+    throw;
   }
   document.UndoStack().push(
       new AddObjectsCommand(map, static_cast<std::int32_t>(placed.size()), next_id_before, text));

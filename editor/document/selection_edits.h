@@ -24,7 +24,9 @@ void TransformObjects(MapDocument& document, const std::vector<TZRLocationObject
                       const LocationRect& bounds, Transform transform);
 
 // Adds objects standing on no map, their lower left corner moved to `at`, as
-// the step named `text`; answers them as the map holds them.
+// the step named `text`; answers them as the map holds them. They are
+// numbered as added objects are, a wall's parts from 0. Objects the map
+// cannot paint are refused with the painting's error, and the map stays.
 std::vector<TZRLocationObject*> PlaceObjects(
     MapDocument& document, std::vector<std::unique_ptr<TZRLocationObject>> objects, Location at,
     const QString& text);

@@ -1,6 +1,7 @@
 #include "editor/view/properties_dock.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ PropertiesDock::PropertiesDock(MapDocument& document, Selection& selection, QWid
     : QDockWidget(QStringLiteral("Свойства"), parent),
       document_(document),
       selection_(selection),
-      pages_(new QStackedWidget),
+      pages_(Named("stProperties", new QStackedWidget)),
       lbNothing_(Named("lbNothingSelected", new QLabel(QStringLiteral("Ничего не выделено")))),
       lbWallLocation_(Named("lbWallLocation", new QLabel)),
       sides_(new SideBoxes),
@@ -50,8 +51,6 @@ PropertiesDock::PropertiesDock(MapDocument& document, Selection& selection, QWid
       lbSummary_(Named("lbSelectionSummary", new QLabel)) {
   setObjectName(QStringLiteral("dkProperties"));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-  // Only "Вид → Свойства" hides it, so the menu always says whether it shows.
-  setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   lbNothing_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   lbSummary_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   lbSummary_->setWordWrap(true);
@@ -80,6 +79,11 @@ PropertiesDock::PropertiesDock(MapDocument& document, Selection& selection, QWid
   connect(&selection, &Selection::Changed, this,
           [this] { Guarded(this, [this] { ShowSelection(); }); });
   ShowSelection();
+}
+
+void PropertiesDock::closeEvent(QCloseEvent* event) {
+  QDockWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
 }
 
 void PropertiesDock::ShowSelection() {
@@ -140,6 +144,8 @@ void PropertiesDock::ShowParts(const TZRWall& wall) {
     door_states_.clear();
     for (std::int32_t i = 0; i < parts.Count(); ++i) {
       const TZRPartOfWall& part = *parts.GetItem(i);
+      auto* label = new QLabel;
+      label->setObjectName(QStringLiteral("lbPart%1").arg(i));
       QComboBox* state = nullptr;
       if (part.ClassType().InheritsFrom(TZRAbstractDoor::Class())) {
         state = new QComboBox;
@@ -147,9 +153,9 @@ void PropertiesDock::ShowParts(const TZRWall& wall) {
         state->addItems({QStringLiteral("Открыта"), QStringLiteral("Закрыта")});
         connect(state, &QComboBox::activated, this,
                 [this, i](int chosen) { Guarded(this, [&] { DoorChosen(i, chosen); }); });
-        parts_->addRow(new QLabel, state);
+        parts_->addRow(label, state);
       } else {
-        parts_->addRow(new QLabel, new QWidget);
+        parts_->addRow(label, new QWidget);
       }
       door_states_.push_back(state);
     }

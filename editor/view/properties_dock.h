@@ -24,6 +24,13 @@ class PropertiesDock : public QDockWidget {
  public:
   PropertiesDock(MapDocument& document, Selection& selection, QWidget* parent = nullptr);
 
+ signals:
+  // The user closed it, with its close button or the menu.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void ShowSelection();
   void ShowWall(const TZRWall& wall);
