@@ -284,8 +284,11 @@ void TfrmZorvanMapEditor::CreateMenu() {
               {QKeySequence(Qt::Key_W)});
   tool_action(mnAddObject->addAction(QStringLiteral("&Комната")), "mnAddRoom",
               *new editor::RoomTool(context, *add), {QKeySequence(Qt::Key_R)});
+  // Some desktops give Delete Ctrl+D as well, which duplicates here.
+  QList<QKeySequence> delete_keys = QKeySequence::keyBindings(QKeySequence::Delete);
+  delete_keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_D));
   tool_action(MainMenu->addAction(QStringLiteral("&Удалить объект")), "mnDeleteObject",
-              *new editor::DeleteTool(context), QKeySequence::keyBindings(QKeySequence::Delete));
+              *new editor::DeleteTool(context), delete_keys);
   tool_action(MainMenu->addAction(QStringLiteral("&Редактировать объект")), "mnEdit",
               *new editor::EditTool(context), {QKeySequence(Qt::Key_E)});
   bind(MainMenu->addAction(QStringLiteral("Параметры &карты")), "itMapOptions",

@@ -166,9 +166,8 @@ void SelectTool::Describe(StatusTexts& status) const {
     const Location offset = MoveOffset();
     status.hint = QStringLiteral("Сдвиг на X: %1  Y: %2").arg(offset.x).arg(offset.y);
   } else {
-    status.hint = QStringLiteral(
-        "Перетащите выделение или сдвиньте его стрелками; Delete — удалить; Esc — снять "
-        "выделение");
+    status.hint =
+        QStringLiteral("Перетащите выделение, чтобы сдвинуть; Delete — удалить; Esc — снять");
   }
   status.keys = QStringLiteral(
       "Стрелки — сдвинуть (Shift — на 10), X, Y — отразить, Z — повернуть, Ctrl+D — дублировать");

@@ -17,8 +17,8 @@ const QColor kPreviewColour(0, 120, 215);
 const QColor kReachColour(60, 200, 90, 70);
 const QColor kPathColour(220, 90, 0);
 const QColor kUnitColour(200, 40, 40);
-const QColor kSelectedColour(255, 150, 0, 80);
-const QColor kSelectedEdgeColour(230, 120, 0);
+// Translucent, so the walls of the selection show through it.
+const QColor kSelectedColour(255, 150, 0, 90);
 // Shading more locations than this is left out rather than slow a repaint.
 constexpr std::int64_t kMostShadedLocations = 1 << 20;
 
@@ -72,8 +72,7 @@ void PaintReach(QPainter& painter, const play::Reach& reach, const TZRMap& map, 
 }
 
 // Only the selected locations that show are drawn, however many there are.
-void PaintSelected(QPainter& painter, const ViewLayers& layers, const TZRMap& map, QSize picture,
-                   int thin) {
+void PaintSelected(QPainter& painter, const ViewLayers& layers, const TZRMap& map, QSize picture) {
   const TZRAxesSystem& axes = *map.AxesSystem();
   const double size = map.LocationSize();
   if (!(size > 0)) return;
@@ -85,7 +84,6 @@ void PaintSelected(QPainter& painter, const ViewLayers& layers, const TZRMap& ma
   const double right = std::ceil(std::max(x1, x2)) + 1;
   const double bottom = std::floor(std::min(y1, y2)) - 1;
   const double top = std::ceil(std::max(y1, y2)) + 1;
-  painter.setPen(QPen(kSelectedEdgeColour, thin));
   for (const Location& selected : *layers.selected) {
     const Location at{platform::WrapAdd(selected.x, layers.selected_offset.x),
                       platform::WrapAdd(selected.y, layers.selected_offset.y)};
@@ -93,7 +91,6 @@ void PaintSelected(QPainter& painter, const ViewLayers& layers, const TZRMap& ma
     const QRect outline = OutlineOf(map, at);
     if (outline.isEmpty()) continue;
     painter.fillRect(outline, kSelectedColour);
-    painter.drawRect(outline);
   }
 }
 
@@ -154,7 +151,7 @@ void PaintLayers(QPainter& painter, const ViewLayers& layers, const TZRMap& map,
   painter.setBrush(Qt::NoBrush);
   if (layers.selected) {
     try {
-      PaintSelected(painter, layers, map, picture, thin);
+      PaintSelected(painter, layers, map, picture);
     } catch (const platform::Error&) {
     }
   }

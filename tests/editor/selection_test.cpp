@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -151,8 +152,7 @@ TEST_F(SelectionTest, SelectionIsDrawnAndCounted) {
   EXPECT_EQ(Picture(), PaintedAfresh());
   EXPECT_EQ(Text("lbStatusCount"), "Объектов на карте: 5, выделено: 3");
   EXPECT_EQ(Text("lbStatusHint"),
-            "Перетащите выделение или сдвиньте его стрелками; Delete — удалить; Esc — снять "
-            "выделение");
+            "Перетащите выделение, чтобы сдвинуть; Delete — удалить; Esc — снять");
   EXPECT_EQ(Text("lbKeys"),
             "Стрелки — сдвинуть (Shift — на 10), X, Y — отразить, Z — повернуть, Ctrl+D — "
             "дублировать");
@@ -325,6 +325,56 @@ INSTANTIATE_TEST_SUITE_P(
                                {kAboutTheRectangle},
                                kObjects}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
+
+// The commands on the selection are offered with one; their keys reach them
+// while the map has the keyboard, each change one step.
+TEST_F(SelectionTest, KeysReachTheCommandsOfTheSelection) {
+  Place(window->Map(), {PlacedWall(1, 1, kLeft), PlacedWall(2, 1, kBottom)});
+  const std::vector<const char*> on_selection{"mnCut",     "mnCopy",    "mnDuplicate",
+                                              "mnMirrorX", "mnMirrorY", "mnRotate"};
+  for (const char* item : on_selection) EXPECT_FALSE(Find<QAction>(item).isEnabled()) << item;
+  EXPECT_TRUE(Find<QAction>("mnPaste").isEnabled());
+  EXPECT_TRUE(Find<QAction>("mnSelectAll").isEnabled());
+
+  FocusMap();
+  Press(Qt::Key_A, Qt::ControlModifier);
+  for (const char* item : on_selection) EXPECT_TRUE(Find<QAction>(item).isEnabled()) << item;
+  Press(Qt::Key_C, Qt::ControlModifier);
+  PointAt(Middle({5, 5}).x(), Middle({5, 5}).y());
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(SelectedObjects(),
+            (std::vector<Placed>{PlacedWall(5, 5, kLeft), PlacedWall(6, 5, kBottom)}));
+  Press(Qt::Key_X);
+  Press(Qt::Key_Y);
+  Press(Qt::Key_Z);
+  PointAt(Middle({8, 8}).x(), Middle({8, 8}).y());
+  Press(Qt::Key_D, Qt::ControlModifier);
+  Press(Qt::Key_X, Qt::ControlModifier);
+  std::vector<std::string> steps;
+  const QUndoStack& history = window->Document().UndoStack();
+  for (int i = 0; i < history.count(); ++i) steps.push_back(history.text(i).toStdString());
+  EXPECT_EQ(steps, (std::vector<std::string>{"вставка объектов", "отражение по горизонтали",
+                                             "отражение по вертикали", "поворот на 90°",
+                                             "дублирование объектов", "вырезание объектов"}));
+  EXPECT_EQ(PlacedOn(window->Map()),
+            (std::vector<Placed>{PlacedWall(1, 1, kLeft), PlacedWall(2, 1, kBottom),
+                                 PlacedWall(5, 5, kBottom), PlacedWall(5, 6, {sideRight})}));
+  EXPECT_TRUE(window->Selected().Empty());
+}
+
+// A key two commands shared would choose neither.
+TEST_F(SelectionTest, NoTwoCommandsShareAKey) {
+  std::map<std::string, std::string> command_of;
+  for (const QAction* action : window->findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      const std::string name = action->objectName().toStdString();
+      const auto [place, added] = command_of.emplace(key.toString().toStdString(), name);
+      EXPECT_TRUE(added) << place->first << ": " << place->second << " and " << name;
+    }
+  }
+  EXPECT_EQ(command_of["Ctrl+D"], "mnDuplicate");
+  EXPECT_EQ(command_of["Del"], "mnDeleteObject");
+}
 
 // Without a selection Delete chooses delete mode, as it always did.
 TEST_F(SelectionTest, DeleteKeyWithoutASelectionChoosesDeleteMode) {
