@@ -1,5 +1,6 @@
 #include "editor/view/properties_dock.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "editor/dialogs/side_boxes.h"
 #include "editor/document/map_document.h"
@@ -76,8 +78,17 @@ PropertiesDock::PropertiesDock(MapDocument& document, Selection& selection, QWid
   pages_->addWidget(wall_page);
   pages_->addWidget(lbSummary_);
   setWidget(pages_);
-  connect(&selection, &Selection::Changed, this,
-          [this] { Guarded(this, [this] { ShowSelection(); }); });
+  // Hidden, it lets go of the wall and catches up when it is shown again.
+  connect(&selection, &Selection::Changed, this, [this] {
+    if (isHidden()) {
+      wall_ = nullptr;
+      return;
+    }
+    Guarded(this, [this] { ShowSelection(); });
+  });
+  connect(toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+    if (shown) Guarded(this, [this] { ShowSelection(); });
+  });
   ShowSelection();
 }
 
@@ -179,7 +190,7 @@ void PropertiesDock::SideClicked(int side) {
 }
 
 void PropertiesDock::DoorChosen(int part, int state) {
-  if (wall_ == nullptr || part >= wall_->Parts().Count()) return;
+  if (wall_ == nullptr || part >= std::as_const(*wall_).Parts().Count()) return;
   auto& door = static_cast<TZRAbstractDoor&>(*wall_->Parts().GetItem(part));
   SetDoorClosed(document_, *wall_, door, state == kClosed);
 }
