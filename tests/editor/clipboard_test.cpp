@@ -65,8 +65,14 @@ TEST_F(ClipboardTest, SelectionTravelsBetweenTwoEditors) {
   DragFrom({1, 1}, {2, 1});
   Choose("mnCopy");
   const QMimeData& held = *QApplication::clipboard()->mimeData();
-  EXPECT_TRUE(held.hasFormat(editor::MapClipboard::kObjectsType));
   EXPECT_TRUE(held.hasText());
+  // The editor's own type holds the record of a map of the copies.
+  const QByteArray record = held.data(editor::MapClipboard::kObjectsType);
+  const std::unique_ptr<TZRMap> copies = ReadMapBytes(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(record.constData()),
+      static_cast<std::size_t>(record.size())));
+  EXPECT_EQ(PlacedOn(*copies),
+            (std::vector<Placed>{PlacedWall(0, 0, kLeftTop), PlacedWall(1, 0, kBottom)}));
 
   std::unique_ptr<TfrmZorvanMapEditor> first = std::move(window);
   window = std::make_unique<TfrmZorvanMapEditor>(QuietClock());
