@@ -21,10 +21,10 @@
 #include "editor/document/recovery.h"
 #include "editor/program_identity.h"
 #include "editor/view/image_control.h"
+#include "zorvan-map/map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/process.h"
-#include "zorvan-map/map/map_file.h"
 
 namespace testing_support {
 namespace {

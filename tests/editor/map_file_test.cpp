@@ -10,8 +10,8 @@
 #include <string>
 
 #include "editor/view/image_control.h"
-#include "tests/editor/editor_fixture.h"
 #include "zorvan-map/platform/file_stream.h"
+#include "tests/editor/editor_fixture.h"
 
 namespace testing_support {
 namespace {

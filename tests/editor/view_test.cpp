@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "editor/view/image_control.h"
+#include "zorvan-map/map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
 #include "tests/tools/map_files.h"
-#include "zorvan-map/map/map_file.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 
 namespace testing_support {
