@@ -69,7 +69,10 @@ PropertiesDock::PropertiesDock(MapDocument& document, Selection& selection, QWid
   parts_column->addWidget(lbNoParts_);
   parts_column->addLayout(parts_);
   wall_form->addRow(QStringLiteral("Двери:"), parts_box);
+  // A click there leaves the keyboard with the map, where Delete and the
+  // arrows act on the selection; Tab still reaches the controls.
   for (TZRSide side : kAllSides) {
+    sides_->Box(side).setFocusPolicy(Qt::TabFocus);
     connect(&sides_->Box(side), &QCheckBox::clicked, this,
             [this, side] { Guarded(this, [&] { SideClicked(side); }); });
   }
@@ -161,6 +164,7 @@ void PropertiesDock::ShowParts(const TZRWall& wall) {
       if (part.ClassType().InheritsFrom(TZRAbstractDoor::Class())) {
         state = new QComboBox;
         state->setObjectName(QStringLiteral("cbDoorState%1").arg(i));
+        state->setFocusPolicy(Qt::TabFocus);
         state->addItems({QStringLiteral("Открыта"), QStringLiteral("Закрыта")});
         connect(state, &QComboBox::activated, this,
                 [this, i](int chosen) { Guarded(this, [&] { DoorChosen(i, chosen); }); });

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -105,6 +106,23 @@ TEST_F(PropertiesTest, ChangesInTheDockAreStepsUndoTakesBack) {
   EXPECT_FALSE(Box("chbBottom").isChecked());
   EXPECT_EQ(Dump(Written(window->Map())), Dump(before));
   EXPECT_EQ(Picture(), PaintedAfresh());
+}
+
+// A click in the dock leaves the keyboard with the map, so Delete then
+// deletes the wall rather than choose delete mode.
+TEST_F(PropertiesTest, ClickingInTheDockLeavesTheKeysWithTheMap) {
+  PlaceWallWithDoors();
+  Choose("itProperties");
+  FocusMap();
+  ClickAt({5, 7});
+  QTest::mouseClick(&Box("chbRight"), Qt::LeftButton);
+  QTest::mouseClick(&DoorState(0), Qt::LeftButton);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  EXPECT_EQ(window->Document().UndoStack().count(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), &Image());
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(window->Map().Count(), 0);
+  EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
 }
 
 // Several objects, or one that is no wall: their count and classes.
