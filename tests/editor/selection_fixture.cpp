@@ -28,6 +28,31 @@ void SelectionTest::ClickAt(editor::Location at, Qt::KeyboardModifiers keys) {
   DragFrom(at, at, keys);
 }
 
+void SelectionTest::ClickNear(editor::Location at, TZRSide side, Qt::KeyboardModifiers keys) {
+  const TZRMap& map = window->Map();
+  const double size = map.LocationSize();
+  double x = (at.x + 0.5) * size;
+  double y = (at.y + 0.5) * size;
+  switch (side) {
+    case sideLeft:
+      x = (at.x + 0.1) * size;
+      break;
+    case sideRight:
+      x = (at.x + 0.9) * size;
+      break;
+    case sideTop:
+      y = (at.y + 0.9) * size;
+      break;
+    case sideBottom:
+      y = (at.y + 0.1) * size;
+      break;
+  }
+  const QPoint pixel(map.AxesSystem()->MapToScreenX(x), map.AxesSystem()->MapToScreenY(y));
+  Send(Image(), QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton, keys);
+  Send(Image(), QEvent::MouseButtonPress, pixel, Qt::LeftButton, Qt::LeftButton, keys);
+  Send(Image(), QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton, keys);
+}
+
 void SelectionTest::DragFrom(editor::Location from, editor::Location to,
                              Qt::KeyboardModifiers keys) {
   Send(Image(), QEvent::MouseMove, Middle(from), Qt::NoButton, Qt::NoButton, keys);

@@ -6,6 +6,7 @@
 #include "editor/document/selection.h"
 #include "editor/view/image_control.h"
 #include "tests/editor/editor_fixture.h"
+#include "zorvan-map/walls/side.h"
 
 namespace testing_support {
 
@@ -22,6 +23,8 @@ class SelectionTest : public EditorTest {
   QPoint Middle(editor::Location at) const;
   // The user clicks the location with the keys held.
   void ClickAt(editor::Location at, Qt::KeyboardModifiers keys = Qt::NoModifier);
+  // The user clicks inside the location, a tenth of it from the side.
+  void ClickNear(editor::Location at, TZRSide side, Qt::KeyboardModifiers keys = Qt::NoModifier);
   // The button pressed over one location with the keys held, the pointer
   // moved to the other and the button released there.
   void DragFrom(editor::Location from, editor::Location to,
