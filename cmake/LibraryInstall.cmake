@@ -3,11 +3,13 @@
 # the project includes them itself, so include/ is all a game's include path
 # gets), the CMake package ZorvanMap with the targets ZorvanMap::platform,
 # ::model, ::map, ::walls, ::play, ::json and ::load, and the pkg-config file
-# zorvan-map.pc.
+# zorvan-map.pc; with them the guide for game developers and the walker
+# example, in the documentation of libzorvan-map-dev.
 include(CMakePackageConfigHelpers)
 
 set(ZR_LIBRARY_LAYERS platform model map walls play json load)
 set(ZR_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZorvanMap)
+set(ZR_DEV_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/libzorvan-map-dev)
 
 foreach(layer IN LISTS ZR_LIBRARY_LAYERS)
   set_target_properties(zr_${layer} PROPERTIES EXPORT_NAME ${layer} OUTPUT_NAME zorvan-map-${layer})
@@ -20,6 +22,17 @@ foreach(layer IN LISTS ZR_LIBRARY_LAYERS)
           COMPONENT library
           FILES_MATCHING PATTERN "*.h")
 endforeach()
+# Stripped, when the install strips (CPack for the package), as Debian's
+# dh_strip strips static libraries: debug information and the compiler's
+# notes go, the symbols stay.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB archives \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/libzorvan-map-*.a\")
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment
+                            --remove-section=.note --enable-deterministic-archives \${archives}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+" COMPONENT library)
 # A sanitized build's libraries call into the sanitizer runtimes, so whatever
 # links them needs those too.
 set(ZR_SANITIZER_LINK_FLAGS "")
@@ -54,3 +67,8 @@ install(CODE "
   configure_file(\"${PROJECT_SOURCE_DIR}/cmake/zorvan-map.pc.in\" \"${ZR_PC_MADE}\" @ONLY)
   file(INSTALL \"${ZR_PC_MADE}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${ZR_PC_DIR}\")
 " COMPONENT library)
+
+install(FILES docs/library.md DESTINATION ${ZR_DEV_DOC_DIR} COMPONENT library)
+install(FILES examples/walker/CMakeLists.txt examples/walker/README.md examples/walker/corridor.json
+              examples/walker/walker.cpp
+        DESTINATION ${ZR_DEV_DOC_DIR}/examples/walker COMPONENT library)
