@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the editor into a temporary prefix and checks what the desktop
+# Installs the editor and the tools into a temporary prefix and checks what the desktop
 # makes of it: the desktop entry and the AppStream metadata pass their
 # validators, the icon and the manual pages are in place, and once the
 # desktop's caches are built, map files are known by name and by their
