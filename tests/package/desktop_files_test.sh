@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the editor and the tools into a temporary prefix and checks what the desktop
-# makes of it: the desktop entry and the AppStream metadata pass their
-# validators, the icon and the manual pages are in place, and once the
+# Installs the editor and the tools into a temporary prefix and checks what
+# the desktop makes of them: the desktop entry and the AppStream metadata
+# pass their validators, the icon and the manual pages are in place, and once the
 # desktop's caches are built, map files are known by name and by their
 # leading bytes and open with the editor.
 #   desktop_files_test.sh BUILD SOURCE WORK VERSION
