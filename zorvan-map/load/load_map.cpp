@@ -1,5 +1,7 @@
 #include "zorvan-map/load/load_map.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <exception>
