@@ -2,7 +2,8 @@
 // offscreen platform, at every size of bench::Sizes(): opening a map file
 // until the map image is painted, a scroll step against the same step on a
 // map holding only the walls it shows, adding a wall with a thousand copies
-// each way, and deleting every object of a location.
+// each way, and deleting every object of a location; and rooms dragged of
+// a growing number of walls.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -25,8 +26,10 @@
 #include "editor/main_window.h"
 #include "editor/tools/add_tool.h"
 #include "editor/tools/delete_tool.h"
+#include "editor/tools/tool.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/image_control.h"
+#include "editor/view/map_view.h"
 #include "zorvan-map/walls/registration.h"
 #include "zorvan-map/walls/wall.h"
 
@@ -247,7 +250,47 @@ void FirstDeleteLocation(benchmark::State& state, std::int64_t walls) {
   Failed(state);
 }
 
+// A room dragged from (0, 0) to (side - 1, side - 1) on a map of location
+// size 1 zoomed out to show it whole: 4 (side - 1) border walls, one step.
+void RoomDrag(benchmark::State& state, std::int32_t side) {
+  Editor editor;
+  TfrmZorvanMapEditor& window = editor.Window();
+  window.Map().SetLocationSize(1);
+  window.Map().SetMaxX(side);
+  window.Map().SetMaxY(side);
+  window.View().ZoomBy(-3);
+  const editor::Location corner{side - 1, side - 1};
+  for (auto _ : state) {
+    window.findChild<QAction*>(QStringLiteral("mnAddRoom"))->trigger();
+    editor::Tool& room = window.Tools().Active();
+    room.Pressed(editor::Location{0, 0}, Qt::NoModifier);
+    room.Moved(corner);
+    room.Released(corner);
+    editor.Paint();
+    state.PauseTiming();
+    if (window.Map().Count() != 4 * (side - 1)) {
+      state.SkipWithError("walls missing");
+      break;
+    }
+    window.Document().UndoStack().undo();
+    window.Document().UndoStack().clear();
+    state.ResumeTiming();
+  }
+  state.counters["walls"] = 4 * (side - 1);
+  state.counters["per_wall_us"] = benchmark::Counter(
+      4.0 * (side - 1) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  Failed(state);
+}
+
 void Register() {
+  for (const std::int32_t side : {201, 801, 3201}) {
+    benchmark::RegisterBenchmark(("RoomDrag/" + std::to_string(4 * (side - 1))).c_str(), RoomDrag,
+                                 side)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
+  }
   benchmark::RegisterBenchmark("AddWithCopies/0", AddWithCopies, 0)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()

@@ -23,21 +23,28 @@
 #include "editor/dialogs/reminder_window.h"
 #include "editor/document/map_files.h"
 #include "editor/document/map_options_edit.h"
+#include "editor/document/selection.h"
+#include "editor/document/selection_commands.h"
 #include "editor/exception_guard.h"
 #include "editor/guarded_action.h"
 #include "editor/named.h"
 #include "editor/settings.h"
 #include "editor/tools/add_tool.h"
+#include "editor/tools/corridor_tool.h"
 #include "editor/tools/delete_tool.h"
+#include "editor/tools/doors_tool.h"
 #include "editor/tools/edit_tool.h"
 #include "editor/tools/play_tool.h"
 #include "editor/tools/reach_tool.h"
 #include "editor/tools/room_tool.h"
 #include "editor/tools/select_tool.h"
+#include "editor/tools/sides_tool.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/header_labels.h"
 #include "editor/view/map_view.h"
+#include "editor/view/properties_dock.h"
 #include "editor/view/status_line.h"
+#include "editor/view/undrawable_watch.h"
 
 using editor::Named;
 
@@ -45,6 +52,8 @@ namespace {
 
 constexpr std::int32_t kProgramVersion = 10002;
 const QString kCaption = QStringLiteral("Редактор карты для Zorvan Library");
+// How long a tool's passing word stays in the status bar, in milliseconds.
+constexpr int kSaidFor = 5000;
 
 }  // namespace
 
@@ -80,6 +89,9 @@ void TfrmZorvanMapEditor::CreateControls() {
   labels_ = new editor::HeaderLabels;
   // The view draws the document's map; the start-up map comes with the view.
   document_ = std::make_unique<editor::MapDocument>(std::make_unique<TZRMap>());
+  // Made before anything else hears of the document's steps, so that it has
+  // let go of objects that left the map when the others ask it.
+  selection_ = std::make_unique<editor::Selection>(*document_);
   view_ = new editor::MapView(*document_);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
@@ -97,7 +109,7 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   }
   program_version_ = kProgramVersion;
   registers_ = std::make_unique<editor::ObjectRegisters>(this);
-  select_ = new editor::SelectTool;
+  select_ = new editor::SelectTool(*document_, *view_, *selection_);
   tools_ = new editor::ToolManager(*document_, *select_, this);
   select_->setParent(tools_);
   context_ = std::make_unique<editor::ToolContext>(
@@ -106,6 +118,11 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   reach_ = new editor::ReachTool(*context_);
   tools_->AddTool(*play_);
   tools_->AddTool(*reach_);
+  selection_commands_ = new editor::SelectionCommands(*context_, *selection_, *select_, this);
+  connect(select_, &editor::SelectTool::DeleteAsked, selection_commands_,
+          &editor::SelectionCommands::DeleteSelected);
+  properties_ = new editor::PropertiesDock(*document_, *selection_, this);
+  addDockWidget(Qt::RightDockWidgetArea, properties_);
   files_ = new editor::MapFiles(*document_, *view_, *tools_, this);
   files_->SetBeforeReplacing([this] { play_->End(); });
   status_ = std::make_unique<editor::StatusLine>(*Named("StatusBar", statusBar()),
@@ -122,6 +139,8 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
       ShowStatus();
     });
   });
+  connect(tools_, &editor::ToolManager::Said, this,
+          [this](const QString& message) { statusBar()->showMessage(message, kSaidFor); });
   connect(document_.get(), &editor::MapDocument::StateChanged, this, [this] {
     editor::Guarded(this, [this] {
       ShowTitle();
@@ -193,6 +212,7 @@ void TfrmZorvanMapEditor::CreateMenu() {
     connect(step, &QAction::triggered, this,
             [this] { editor::Guarded(this, [this] { play_->End(); }); });
   }
+  CreateSelectionMenu(*mnEditMenu, bind);
 
   editor::MapView& view = *view_;
   QMenu* mnView = Named("mnView", MainMenu->addMenu(QStringLiteral("&Вид")));
@@ -206,6 +226,22 @@ void TfrmZorvanMapEditor::CreateMenu() {
             },
             {QKeySequence(Qt::CTRL | Qt::Key_G)});
   view.SetGridShown(itGrid->isChecked());
+  // The dock starts hidden, so that the map has the window's width, until the
+  // user shows it; it is remembered.
+  QAction* itProperties = Named("itProperties", properties_->toggleViewAction());
+  itProperties->setText(QStringLiteral("Сво&йства"));
+  mnView->addAction(itProperties);
+  const bool properties_shown =
+      editor::OpenSettings()->value(QStringLiteral("view/properties"), false).toBool();
+  properties_->setVisible(properties_shown);
+  itProperties->setChecked(properties_shown);
+  connect(itProperties, &QAction::triggered, this, [](bool shown) {
+    editor::OpenSettings()->setValue(QStringLiteral("view/properties"), shown);
+  });
+  connect(properties_, &editor::PropertiesDock::Closed, this, [itProperties] {
+    itProperties->setChecked(false);
+    editor::OpenSettings()->setValue(QStringLiteral("view/properties"), false);
+  });
   mnView->addSeparator();
   bind(
       mnView->addAction(QStringLiteral("&Увеличить")), "itZoomIn", [&view] { view.ZoomBy(1); },
@@ -215,6 +251,8 @@ void TfrmZorvanMapEditor::CreateMenu() {
       QKeySequence::keyBindings(QKeySequence::ZoomOut));
   bind(mnView->addAction(QStringLiteral("&Исходный масштаб")), "itZoomReset",
        [&view] { view.ZoomBy(-view.Axes().ZoomLevel()); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  bind(mnView->addAction(QStringLiteral("&Вся карта")), "itWholeMap",
+       [&view] { view.ShowWholeMap(); }, {QKeySequence(Qt::CTRL | Qt::Key_9)});
   mnView->addSeparator();
   view_bind(mnView->addAction(QStringLiteral("&Проверка карты")), "itPlay",
             [this] {
@@ -256,8 +294,18 @@ void TfrmZorvanMapEditor::CreateMenu() {
               {QKeySequence(Qt::Key_W)});
   tool_action(mnAddObject->addAction(QStringLiteral("&Комната")), "mnAddRoom",
               *new editor::RoomTool(context, *add), {QKeySequence(Qt::Key_R)});
+  TZRMRegisterStruct& wall_entry = *add->Entry();
+  tool_action(mnAddObject->addAction(QStringLiteral("С&тороны")), "mnAddSides",
+              *new editor::SidesTool(context, wall_entry), {QKeySequence(Qt::Key_S)});
+  tool_action(mnAddObject->addAction(QStringLiteral("&Двери")), "mnAddDoors",
+              *new editor::DoorsTool(context, wall_entry), {QKeySequence(Qt::Key_D)});
+  tool_action(mnAddObject->addAction(QStringLiteral("К&оридор")), "mnAddCorridor",
+              *new editor::CorridorTool(context, wall_entry), {QKeySequence(Qt::Key_C)});
+  // Some desktops give Delete Ctrl+D as well, which duplicates here.
+  QList<QKeySequence> delete_keys = QKeySequence::keyBindings(QKeySequence::Delete);
+  delete_keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_D));
   tool_action(MainMenu->addAction(QStringLiteral("&Удалить объект")), "mnDeleteObject",
-              *new editor::DeleteTool(context), QKeySequence::keyBindings(QKeySequence::Delete));
+              *new editor::DeleteTool(context), delete_keys);
   tool_action(MainMenu->addAction(QStringLiteral("&Редактировать объект")), "mnEdit",
               *new editor::EditTool(context), {QKeySequence(Qt::Key_E)});
   bind(MainMenu->addAction(QStringLiteral("Параметры &карты")), "itMapOptions",
@@ -274,9 +322,50 @@ void TfrmZorvanMapEditor::CreateMenu() {
   ShowStatus();
 }
 
+// The commands on the selection; those that need one are offered with one.
+void TfrmZorvanMapEditor::CreateSelectionMenu(QMenu& menu, const Binder& bind) {
+  editor::SelectionCommands& commands = *selection_commands_;
+  QList<QAction*> on_selection;
+  auto add = [&](const char* text, const char* name, std::function<void()> handler,
+                 const QList<QKeySequence>& keys, bool needs_selection = true) {
+    QAction* action = bind(menu.addAction(QString::fromUtf8(text)), name, std::move(handler), keys);
+    if (needs_selection) on_selection.append(action);
+  };
+  menu.addSeparator();
+  add(
+      "Вы&резать", "mnCut", [&commands] { commands.Cut(); },
+      QKeySequence::keyBindings(QKeySequence::Cut));
+  add(
+      "&Копировать", "mnCopy", [&commands] { commands.Copy(); },
+      QKeySequence::keyBindings(QKeySequence::Copy));
+  add(
+      "Вст&авить", "mnPaste", [&commands] { commands.Paste(); },
+      QKeySequence::keyBindings(QKeySequence::Paste), false);
+  add("&Дублировать", "mnDuplicate", [&commands] { commands.Duplicate(); },
+      {QKeySequence(Qt::CTRL | Qt::Key_D)});
+  menu.addSeparator();
+  add(
+      "Выделить &всё", "mnSelectAll", [&commands] { commands.SelectAll(); },
+      QKeySequence::keyBindings(QKeySequence::SelectAll), false);
+  menu.addSeparator();
+  add("Отразить по &горизонтали", "mnMirrorX",
+      [&commands] { commands.Transform(editor::Transform::kMirrorX); }, {QKeySequence(Qt::Key_X)});
+  add("Отразить по &вертикали", "mnMirrorY",
+      [&commands] { commands.Transform(editor::Transform::kMirrorY); }, {QKeySequence(Qt::Key_Y)});
+  add("Повернуть на &90°", "mnRotate",
+      [&commands] { commands.Transform(editor::Transform::kRotate); }, {QKeySequence(Qt::Key_Z)});
+  auto follow = [this, on_selection] {
+    for (QAction* action : on_selection) action->setEnabled(!selection_->Empty());
+  };
+  connect(selection_.get(), &editor::Selection::Changed, this, follow);
+  follow();
+}
+
 void TfrmZorvanMapEditor::FormDestroy() {
   document_->disconnect(this);
   document_->UndoStack().disconnect(this);
+  // The selection hears the history's last steps no more.
+  selection_.reset();
   document_.reset();
 }
 
@@ -308,7 +397,9 @@ void TfrmZorvanMapEditor::ShowTitle() {
 }
 
 void TfrmZorvanMapEditor::ShowStatus() {
-  if (status_ != nullptr) status_->Show(Map(), view_->Hover(), tools_->Active());
+  if (status_ != nullptr) {
+    status_->Show(Map(), view_->Hover(), tools_->Active(), view_->Undrawable().Summary());
+  }
 }
 
 void TfrmZorvanMapEditor::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "editor/dialogs/reminder.h"
@@ -11,6 +14,9 @@
 #include "editor/tools/tool_context.h"
 #include "zorvan-map/map/map.h"
 
+class QAction;
+class QMenu;
+
 namespace editor {
 class HeaderLabels;
 class MapFiles;
@@ -18,7 +24,11 @@ class MapView;
 class ObjectRegisters;
 class PlayMode;
 class PlayTool;
+class PropertiesDock;
 class ReachTool;
+class SelectTool;
+class Selection;
+class SelectionCommands;
 class StatusLine;
 class ToolManager;
 }  // namespace editor
@@ -41,6 +51,7 @@ class TfrmZorvanMapEditor : public QMainWindow {
   editor::MapDocument& Document() const { return *document_; }
   editor::MapView& View() const { return *view_; }
   editor::ToolManager& Tools() const { return *tools_; }
+  editor::Selection& Selected() const { return *selection_; }
   editor::MapFiles& Files() const { return *files_; }
   editor::ObjectRegisters& Registers() const { return *registers_; }
   editor::PlayMode& Play() const;
@@ -55,8 +66,13 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Names an action, gives it its keys and runs a handler when it is triggered.
+  using Binder = std::function<QAction*(QAction*, const char*, std::function<void()>,
+                                        const QList<QKeySequence>&)>;
+
   void CreateControls();
   void CreateMenu();
+  void CreateSelectionMenu(QMenu& menu, const Binder& bind);
   void FormCreate(const editor::ReminderClock& reminder_clock);
   // The axes system goes first; the map then frees its objects.
   void FormDestroy();
@@ -65,11 +81,14 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void ShowStatus();
 
   std::unique_ptr<editor::MapDocument> document_;
+  std::unique_ptr<editor::Selection> selection_;
   editor::MapView* view_ = nullptr;
   std::unique_ptr<editor::ObjectRegisters> registers_;
   editor::ToolManager* tools_ = nullptr;
   std::unique_ptr<editor::ToolContext> context_;
-  editor::Tool* select_ = nullptr;
+  editor::SelectTool* select_ = nullptr;
+  editor::SelectionCommands* selection_commands_ = nullptr;
+  editor::PropertiesDock* properties_ = nullptr;
   editor::PlayTool* play_ = nullptr;
   editor::ReachTool* reach_ = nullptr;
   editor::MapFiles* files_ = nullptr;

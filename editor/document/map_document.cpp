@@ -10,6 +10,7 @@ namespace editor {
 
 MapDocument::MapDocument(std::unique_ptr<TZRMap> map, QObject* parent)
     : QObject(parent), map_(std::move(map)) {
+  map_->SetSkipsUndrawable(true);
   connect(&undo_stack_, &QUndoStack::cleanChanged, this, &MapDocument::StateChanged);
 }
 
@@ -28,6 +29,9 @@ std::unique_ptr<TZRMap> MapDocument::Replace(std::unique_ptr<TZRMap> map,
                                              const QString& file_path) {
   undo_stack_.clear();
   map_.swap(map);
+  // Objects that cannot draw themselves are left out of the picture; the
+  // view marks them.
+  map_->SetSkipsUndrawable(true);
   file_path_ = file_path;
   suggested_path_.clear();
   emit StateChanged();

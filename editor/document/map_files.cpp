@@ -167,6 +167,7 @@ MapFiles::Read MapFiles::ReadForEditing(const QString& file_name) {
   view_.Axes().AxesOf(place, *axes);
   loaded->AdoptAxesSystem(std::move(axes));
   const ImageControl& image = view_.Image();
+  loaded->SetSkipsUndrawable(true);
   try {
     CheckPaints(*loaded, image.Width(), image.Height());
   } catch (const platform::Error& error) {

@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "editor/document/map_document.h"
@@ -16,6 +17,18 @@
 #include "zorvan-map/play/play_unit.h"
 
 namespace editor {
+namespace {
+
+// The location within the limits nearest to `at`, when `at` lies beyond them;
+// nothing when it lies within them or the limits hold no location at all.
+std::optional<Location> NearestWithinLimits(const TZRMap& map, Location at) {
+  if (map.MaxX() < 0 || map.MaxY() < 0) return std::nullopt;
+  const Location nearest{std::clamp(at.x, 0, map.MaxX()), std::clamp(at.y, 0, map.MaxY())};
+  if (nearest.x == at.x && nearest.y == at.y) return std::nullopt;
+  return nearest;
+}
+
+}  // namespace
 
 PlayTool::PlayTool(ToolContext& context)
     : Tool(&context.tools), context_(context), speed_(Named("seSpeed", new QDoubleSpinBox)) {
@@ -45,11 +58,14 @@ bool PlayTool::Activate() {
   if (!start && view.KeyboardUsed()) start = view.KeyboardCursor();
   if (!start) start = view.LocationAt(view.Image().Width() / 2, view.Image().Height() / 2);
   if (!start) return false;
+  const std::optional<Location> nearest = NearestWithinLimits(context_.document.Map(), *start);
+  if (nearest) start = nearest;
   const QScreen* screen = view.screen();
   const double rate = screen != nullptr ? screen->refreshRate() : 60.0;
   play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate,
                    library_rules_ ? play::MovementRules::Library : play::MovementRules::Sound);
   TZRMap& copy = play_mode_.Session().Map();
+  copy.SetSkipsUndrawable(true);
   CopyAxes(view.Axes().Axes(), play_axes_);
   copy.SetAxesSystem(&play_axes_);
   view.ShowMap(&copy);
@@ -57,6 +73,10 @@ bool PlayTool::Activate() {
   speed_->setValue(play_mode_.Session().Speed());
   speed_->show();
   Moved();
+  if (nearest) {
+    emit Said(
+        QStringLiteral("Начало перенесено в пределы карты: %1, %2").arg(start->x).arg(start->y));
+  }
   return true;
 }
 

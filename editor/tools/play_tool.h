@@ -22,7 +22,8 @@ class PlayTool : public Tool {
   QString ModeText() const override;
   Qt::CursorShape Pointer() const override { return Qt::ArrowCursor; }
   // The unit starts under the pointer, else on the keyboard's location, else
-  // in the middle of the view.
+  // in the middle of the view; a start beyond the limits moves to the nearest
+  // location within them, and the tool says so.
   bool Activate() override;
   void Deactivate() override;
   bool TakesClicks() const override { return false; }

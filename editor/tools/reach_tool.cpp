@@ -9,7 +9,7 @@
 
 namespace editor {
 
-ReachTool::ReachTool(ToolContext& context) : SelectTool(&context.tools), context_(context) {
+ReachTool::ReachTool(ToolContext& context) : Tool(&context.tools), context_(context) {
   // The overlay follows every change of the map, a new map's too.
   connect(&context.document, &MapDocument::StateChanged, this, [this] {
     if (reach_) Compute();

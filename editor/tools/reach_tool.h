@@ -13,11 +13,15 @@ namespace editor {
 // starting on the clicked location can reach; the next click shows whether
 // another location is reachable and draws the shortest path; then a start
 // again. It stands in for select mode and follows every change of the map.
-class ReachTool : public SelectTool {
+class ReachTool : public Tool {
   Q_OBJECT
 
  public:
   explicit ReachTool(ToolContext& context);
+
+  TEditorMode Mode() const override { return TEditorMode::emSelect; }
+  QString ModeText() const override { return SelectTool::SelectModeText(); }
+  Qt::CursorShape Pointer() const override { return Qt::ArrowCursor; }
 
   void Clicked(Location at, Qt::KeyboardModifiers modifiers) override;
   void Describe(StatusTexts& status) const override;

@@ -8,6 +8,7 @@
 #include "editor/document/commands/change_object_command.h"
 #include "editor/document/map_document.h"
 #include "editor/document/wall_copies.h"
+#include "editor/tools/drag_limit.h"
 #include "editor/tools/tool_manager.h"
 #include "zorvan-map/walls/wall.h"
 
@@ -39,6 +40,10 @@ void RoomTool::Released(std::optional<Location> at) {
   if (!room) return;
   emit Changed();
   drag_.Served();
+  if (BorderLocationsOf(*room) > kMostDrawnLocations) {
+    emit Said(TooManyLocations(BorderLocationsOf(*room)));
+    return;
+  }
   AddRoom(*room);
 }
 
@@ -55,7 +60,9 @@ bool RoomTool::Cancel() {
 
 void RoomTool::Overlay(ViewLayers& layers) const {
   layers.drag = drag_.Rect();
-  if (drag_.Rect()) layers.preview = RoomWalls(*drag_.Rect());
+  if (drag_.Rect() && BorderLocationsOf(*drag_.Rect()) <= kMostDrawnLocations) {
+    layers.preview = RoomWalls(*drag_.Rect());
+  }
 }
 
 void RoomTool::Describe(StatusTexts& status) const {
@@ -86,8 +93,11 @@ std::vector<std::pair<Location, TZRSides>> RoomTool::RoomWalls(const LocationRec
   return walls;
 }
 
+// The map repaints once, at the end: a repaint at each wall would make a
+// room cost the square of its size.
 void RoomTool::AddRoom(const LocationRect& room) {
   TZRMap& map = context_.document.Map();
+  const TZRMap::RepaintScope repaint(map);
   const TZRMRegisterStruct& entry = *add_.Entry();
   auto step = std::make_unique<QUndoCommand>(QStringLiteral("добавление комнаты"));
   std::vector<std::pair<Location, TZRSides>> added;

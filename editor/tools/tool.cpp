@@ -8,6 +8,8 @@ void Tool::Moved(std::optional<Location>) {}
 
 void Tool::Released(std::optional<Location>) {}
 
+void Tool::PointedAt(std::optional<LocationPoint>) {}
+
 void Tool::Clicked(Location, Qt::KeyboardModifiers) {}
 
 bool Tool::TakesKey(int) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "editor/view/location_point.h"
 #include "editor/view/view_layers.h"
 
 class QKeyEvent;
@@ -51,6 +52,9 @@ class Tool : public QObject {
   virtual void Pressed(std::optional<Location> at, Qt::KeyboardModifiers modifiers);
   virtual void Moved(std::optional<Location> at);
   virtual void Released(std::optional<Location> at);
+  // Where in its location the pointer is, on every move and before a press
+  // (nothing: it left the map, or the axes place no location there).
+  virtual void PointedAt(std::optional<LocationPoint> point);
   // A click on the location, or Enter on the keyboard's location.
   virtual void Clicked(Location at, Qt::KeyboardModifiers modifiers);
   // Whether clicks on the map reach the tool at all.
@@ -73,6 +77,8 @@ class Tool : public QObject {
  signals:
   // What the tool draws or says changed.
   void Changed();
+  // A passing word for the status bar.
+  void Said(const QString& message);
 };
 
 }  // namespace editor

@@ -26,6 +26,7 @@ void ToolManager::AddTool(Tool& tool, QAction* action) {
   connect(&tool, &Tool::Changed, this, [this, &tool] {
     if (active_ == &tool) emit Changed();
   });
+  connect(&tool, &Tool::Said, this, &ToolManager::Said);
 }
 
 void ToolManager::Choose(Tool& tool) {

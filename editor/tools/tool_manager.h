@@ -46,6 +46,8 @@ class ToolManager : public QObject {
  signals:
   // Another tool is active, or the active one changed what it draws or says.
   void Changed();
+  // A tool said something in passing.
+  void Said(const QString& message);
 
  private:
   void Switch(Tool& tool);

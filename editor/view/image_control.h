@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "editor/view/view_layers.h"
+#include "qtimage/qimage_canvas.h"
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/platform/image.h"
-#include "qtimage/qimage_canvas.h"
 
 namespace editor {
 

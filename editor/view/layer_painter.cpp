@@ -4,7 +4,9 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "qtimage/undrawable_marks.h"
 #include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/numbers.h"
 
 namespace editor {
 namespace {
@@ -16,6 +18,8 @@ const QColor kPreviewColour(0, 120, 215);
 const QColor kReachColour(60, 200, 90, 70);
 const QColor kPathColour(220, 90, 0);
 const QColor kUnitColour(200, 40, 40);
+// Translucent, so the walls of the selection show through it.
+const QColor kSelectedColour(255, 150, 0, 90);
 // Shading more locations than this is left out rather than slow a repaint.
 constexpr std::int64_t kMostShadedLocations = 1 << 20;
 
@@ -68,6 +72,29 @@ void PaintReach(QPainter& painter, const play::Reach& reach, const TZRMap& map, 
   }
 }
 
+// Only the selected locations that show are drawn, however many there are.
+void PaintSelected(QPainter& painter, const ViewLayers& layers, const TZRMap& map, QSize picture) {
+  const TZRAxesSystem& axes = *map.AxesSystem();
+  const double size = map.LocationSize();
+  if (!(size > 0)) return;
+  const double x1 = axes.ScreenToMapX(0) / size;
+  const double x2 = axes.ScreenToMapX(picture.width()) / size;
+  const double y1 = axes.ScreenToMapY(0) / size;
+  const double y2 = axes.ScreenToMapY(picture.height()) / size;
+  const double left = std::floor(std::min(x1, x2)) - 1;
+  const double right = std::ceil(std::max(x1, x2)) + 1;
+  const double bottom = std::floor(std::min(y1, y2)) - 1;
+  const double top = std::ceil(std::max(y1, y2)) + 1;
+  for (const Location& selected : *layers.selected) {
+    const Location at{platform::WrapAdd(selected.x, layers.selected_offset.x),
+                      platform::WrapAdd(selected.y, layers.selected_offset.y)};
+    if (at.x < left || at.x > right || at.y < bottom || at.y > top) continue;
+    const QRect outline = OutlineOf(map, at);
+    if (outline.isEmpty()) continue;
+    painter.fillRect(outline, kSelectedColour);
+  }
+}
+
 // Reach, its path and play's unit; axes that cannot place a location show
 // none of them.
 void PaintPlacedLayers(QPainter& painter, const ViewLayers& layers, const TZRMap& map,
@@ -94,6 +121,9 @@ void PaintPlacedLayers(QPainter& painter, const ViewLayers& layers, const TZRMap
       painter.setBrush(Qt::NoBrush);
     }
   } catch (const platform::Error&) {
+  }
+  if (!layers.undrawable.empty()) {
+    qtimage::PaintUndrawableMarks(painter, map, layers.undrawable, scale);
   }
 }
 
@@ -123,6 +153,12 @@ void PaintLayers(QPainter& painter, const ViewLayers& layers, const TZRMap& map,
   const bool x_right = map.AxesSystem()->ScaleX() >= 0;
   const int thin = std::max(1, static_cast<int>(std::lround(scale)));
   painter.setBrush(Qt::NoBrush);
+  if (layers.selected) {
+    try {
+      PaintSelected(painter, layers, map, picture);
+    } catch (const platform::Error&) {
+    }
+  }
   if (layers.drag) {
     const LocationRect& drag = *layers.drag;
     const QRect corner1 = OutlineOf(map, {drag.Left(), drag.Bottom()});

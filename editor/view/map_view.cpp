@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "editor/document/map_document.h"
 #include "editor/exception_guard.h"
@@ -12,6 +13,8 @@
 #include "editor/tools/tool.h"
 #include "editor/view/display_axes.h"
 #include "editor/view/scroll_origin.h"
+#include "editor/view/shown_locations.h"
+#include "editor/view/undrawable_watch.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/numbers.h"
 
@@ -37,6 +40,12 @@ QScrollBar* MakeScrollBar(const char* name, Qt::Orientation orientation) {
   return bar;
 }
 
+// The map units from location 0 to the far side of MaxX, and of MaxY.
+std::pair<long double, long double> LimitsExtent(const TZRMap& map) {
+  const long double size = map.LocationSize();
+  return {(map.MaxX() + 1.0L) * size, (map.MaxY() + 1.0L) * size};
+}
+
 }  // namespace
 
 MapView::MapView(MapDocument& document, QWidget* parent)
@@ -44,7 +53,8 @@ MapView::MapView(MapDocument& document, QWidget* parent)
       document_(document),
       image_(Named("imMap", new ImageControl(kImageWidth, kImageHeight))),
       horizontal_(MakeScrollBar("ScrollBarHor", Qt::Horizontal)),
-      vertical_(MakeScrollBar("ScrollBarVert", Qt::Vertical)) {
+      vertical_(MakeScrollBar("ScrollBarVert", Qt::Vertical)),
+      undrawable_(new UndrawableWatch(document, this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -58,9 +68,11 @@ MapView::MapView(MapDocument& document, QWidget* parent)
   auto guarded = [this](auto body) {
     return [this, body](auto... arguments) { Guarded(this, [&] { body(arguments...); }); };
   };
+  connect(undrawable_, &UndrawableWatch::Changed, this, guarded([this] { ShowLayers(); }));
   connect(image_, &ImageControl::MouseMoved, this,
           guarded([this](int x, int y) { PointerMoved(x, y); }));
   connect(image_, &ImageControl::MouseLeft, this, guarded([this] {
+            tool_->PointedAt(std::nullopt);
             hover_.reset();
             ShowLayers();
             emit HoverChanged();
@@ -70,6 +82,7 @@ MapView::MapView(MapDocument& document, QWidget* parent)
       guarded([this](int x, int y, Qt::KeyboardModifiers modifiers) { Clicked(x, y, modifiers); }));
   connect(image_, &ImageControl::Pressed, this,
           guarded([this](int x, int y, Qt::KeyboardModifiers modifiers) {
+            tool_->PointedAt(PointAt(x, y));
             tool_->Pressed(LocationAt(x, y), modifiers);
           }));
   connect(image_, &ImageControl::Released, this,
@@ -105,6 +118,14 @@ TZRMap& MapView::Shown() const {
 std::optional<Location> MapView::LocationAt(int x, int y) const {
   try {
     return ScreenToLocation(axes_.Axes(), document_.Map().LocationSize(), x, y);
+  } catch (const platform::Error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<LocationPoint> MapView::PointAt(int x, int y) const {
+  try {
+    return ScreenToLocationPoint(axes_.Axes(), document_.Map().LocationSize(), x, y);
   } catch (const platform::Error&) {
     return std::nullopt;
   }
@@ -182,6 +203,7 @@ void MapView::FollowPointer() {
       hover_ && inside ? LocationAt(mouse_x_, mouse_y_) : std::nullopt;
   const bool moved = hover != hover_;
   hover_ = hover;
+  if (tool_ != nullptr) tool_->PointedAt(hover ? PointAt(mouse_x_, mouse_y_) : std::nullopt);
   ShowLayers();
   if (moved) emit HoverChanged();
 }
@@ -193,15 +215,19 @@ void MapView::ShowLayers() {
   layers.hover = hover_;
   if (keyboard_used_) layers.cursor = keyboard_cursor_;
   layers.reach = reach_;
+  // Play shows a map of its own, whose objects are not the document's.
+  if (other_map_ == nullptr) layers.undrawable = undrawable_->Objects();
   layers.path = path_;
   tool_->Overlay(layers);
   image_->SetLayers(std::move(layers));
 }
 
-// Within one location the outline, the tool and the status stay as they are.
+// Within one location only the tool hears of the move (it may draw where in
+// the location the pointer is); the outline and the status stay as they are.
 void MapView::PointerMoved(int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
+  tool_->PointedAt(PointAt(x, y));
   const std::optional<Location> hover = LocationAt(x, y);
   if (hover == hover_) return;
   hover_ = hover;
@@ -242,14 +268,37 @@ bool MapView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MapView::ZoomAround(int steps, int x, int y) {
-  const int level =
-      std::clamp(axes_.ZoomLevel() + steps, ViewAxes::kMinZoomLevel, ViewAxes::kMaxZoomLevel);
+  const int farthest = std::min(FarthestZoomLevel(), axes_.ZoomLevel());
+  const int level = std::clamp(axes_.ZoomLevel() + steps, farthest, ViewAxes::kMaxZoomLevel);
   if (level == axes_.ZoomLevel() || !axes_.Zoom(level, x, y)) return;
   AxesMoved();
 }
 
 void MapView::ZoomBy(int steps) {
   ZoomAround(steps, image_->Width() / 2, image_->Height() / 2);
+}
+
+// The whole limits' rectangle shows with its borders: the picture's last
+// column and the margin row below the map's image are the farthest pixels
+// that do.
+std::optional<int> MapView::WholeMapLevel() const {
+  const auto [width, height] = LimitsExtent(document_.Map());
+  return axes_.FitLevel(width, height, image_->Width() - 1, image_->Height());
+}
+
+void MapView::ShowWholeMap() {
+  const auto [width, height] = LimitsExtent(document_.Map());
+  const std::optional<int> level = WholeMapLevel();
+  if (!level || !axes_.ZoomOn(*level, width / 2, height / 2, (image_->Width() - 1) / 2.0L,
+                              image_->Height() / 2.0L)) {
+    return;
+  }
+  AxesMoved();
+}
+
+int MapView::FarthestZoomLevel() const {
+  const std::optional<int> whole = WholeMapLevel();
+  return whole ? std::min(*whole, ViewAxes::kMinZoomLevel) : ViewAxes::kMinZoomLevel;
 }
 
 // A notch moves the map as far as three steps of a bar do, wherever the
@@ -322,11 +371,21 @@ void MapView::FollowWithScrollBars() {
 
 // A step on the screen is a step in the map as the axes turn it: with the
 // editor's axes map y grows upward, so Up is one row more.
+// The cursor stays on the locations the view shows: one the view no longer
+// shows starts again in its middle.
 void MapView::MoveKeyboardCursor(int dx, int dy) {
-  const int column_step = axes_.Axes().ScaleX() < 0 ? -dx : dx;
-  const int row_step = axes_.Axes().ScaleY() < 0 ? -dy : dy;
-  keyboard_cursor_ = {platform::WrapAdd(keyboard_cursor_.x, column_step),
-                      platform::WrapAdd(keyboard_cursor_.y, row_step)};
+  const std::optional<LocationRect> shown = ShownLocations(
+      axes_.Axes(), document_.Map().LocationSize(), image_->Width(), image_->Height());
+  if (!shown) return;
+  if (NearestIn(*shown, keyboard_cursor_) != keyboard_cursor_) {
+    keyboard_cursor_ = NearestIn(
+        *shown, LocationAt(image_->Width() / 2, image_->Height() / 2).value_or(keyboard_cursor_));
+  } else {
+    const int column_step = axes_.Axes().ScaleX() < 0 ? -dx : dx;
+    const int row_step = axes_.Axes().ScaleY() < 0 ? -dy : dy;
+    keyboard_cursor_ = NearestIn(*shown, {platform::WrapAdd(keyboard_cursor_.x, column_step),
+                                          platform::WrapAdd(keyboard_cursor_.y, row_step)});
+  }
   keyboard_used_ = true;
   ShowLayers();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/view/image_control.h"
+#include "editor/view/location_point.h"
 #include "editor/view/view_axes.h"
 #include "editor/view/view_layers.h"
 
@@ -16,6 +17,7 @@ namespace editor {
 
 class MapDocument;
 class Tool;
+class UndrawableWatch;
 
 // The map as the user sees it: the picture the map paints on (imMap) with
 // the two scroll bars, the axes the map is drawn through, zoom and pans, and
@@ -44,11 +46,15 @@ class MapView : public QWidget {
   std::int32_t MouseX() const { return mouse_x_; }
   std::int32_t MouseY() const { return mouse_y_; }
   std::optional<Location> Hover() const { return hover_; }
+  // The objects of the document's map that the view marks.
+  const UndrawableWatch& Undrawable() const { return *undrawable_; }
   // The location the keyboard acts on; it shows once the arrow keys are used.
   Location KeyboardCursor() const { return keyboard_cursor_; }
   bool KeyboardUsed() const { return keyboard_used_; }
   // The location under picture pixel (x, y); nothing when the axes place none.
   std::optional<Location> LocationAt(int x, int y) const;
+  // Where in its location picture pixel (x, y) lies; nothing as above.
+  std::optional<LocationPoint> PointAt(int x, int y) const;
 
   void SetTool(Tool& tool);
   void SetGridShown(bool shown);
@@ -66,6 +72,10 @@ class MapView : public QWidget {
   // pixel (x, y) where it is; ZoomBy keeps the middle of the picture.
   void ZoomAround(int steps, int x, int y);
   void ZoomBy(int steps);
+  // Zooms and pans so that the map's limits fill the picture, in its middle.
+  void ShowWholeMap();
+  // How far out zooming goes: 1/8, or as far as the whole limits need.
+  int FarthestZoomLevel() const;
   // The bars at their start positions; a bar whose position changes moves
   // the origin, one already there leaves it.
   void ResetScrollBars();
@@ -84,6 +94,8 @@ class MapView : public QWidget {
   void Clicked(int x, int y, Qt::KeyboardModifiers modifiers);
   void WheelTurned(double steps, Qt::KeyboardModifiers modifiers, int x, int y);
   void MoveKeyboardCursor(int dx, int dy);
+  // The closest zoom level at which the map's whole limits show.
+  std::optional<int> WholeMapLevel() const;
   // The bars follow an origin moved by a pan or a zoom, without moving it.
   void FollowWithScrollBars();
   // The outline of the location under the pointer follows a map that moved.
@@ -94,6 +106,7 @@ class MapView : public QWidget {
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   ViewAxes axes_;
+  UndrawableWatch* undrawable_;
   Tool* tool_ = nullptr;
   TZRMap* other_map_ = nullptr;
   std::int32_t mouse_x_ = 0;

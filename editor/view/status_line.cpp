@@ -58,13 +58,15 @@ StatusLine::StatusLine(QStatusBar& bar, QWidget* extra, QLabel* keys)
   bar.addPermanentWidget(count_);
 }
 
-void StatusLine::Show(const TZRMap& map, std::optional<Location> hover, const Tool& tool) {
+void StatusLine::Show(const TZRMap& map, std::optional<Location> hover, const Tool& tool,
+                      const QString& undrawable) {
   StatusTexts status;
   if (hover) {
     status.location = QStringLiteral("X: %1  Y: %2").arg(hover->x).arg(hover->y);
     status.objects = ObjectsAt(map, *hover);
   }
   status.count = QStringLiteral("Объектов на карте: %1").arg(map.Count());
+  if (!undrawable.isEmpty()) status.count += QStringLiteral("; ") + undrawable;
   status.hint = QStringLiteral("Выберите действие в меню");
   tool.Describe(status);
   location_->setText(status.location);

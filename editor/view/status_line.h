@@ -20,7 +20,9 @@ class StatusLine {
   // what the tool's keys do is said.
   StatusLine(QStatusBar& bar, QWidget* extra, QLabel* keys);
 
-  void Show(const TZRMap& map, std::optional<Location> hover, const Tool& tool);
+  // `undrawable`: what says which objects cannot be drawn; empty when all can.
+  void Show(const TZRMap& map, std::optional<Location> hover, const Tool& tool,
+            const QString& undrawable);
 
  private:
   QLabel* location_;

@@ -1,5 +1,6 @@
 #include "editor/view/view_axes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -119,6 +120,46 @@ bool ViewAxes::Zoom(int zoom_level, int x, int y) {
   zoomed.anchor_y =
       place_.anchor_y + (static_cast<long double>(y) - picture_height_) * (old_y - new_y);
   if (!Rounded(-zoomed.anchor_x / new_x) || !Rounded(picture_height_ - zoomed.anchor_y / new_y)) {
+    return false;
+  }
+  Show(zoomed);
+  return true;
+}
+
+// A first guess from the logarithm, then the neighbouring levels checked
+// against what the scales give, so the rounding of the guess cannot matter.
+std::optional<int> ViewAxes::FitLevel(long double map_width, long double map_height, int width,
+                                      int height) const {
+  if (!Usable(place_) || !(map_width > 0) || !(map_height > 0) || width <= 0 || height <= 0) {
+    return std::nullopt;
+  }
+  auto fits = [&](int level) {
+    ViewPlace zoomed = place_;
+    zoomed.zoom_level = level;
+    return map_width / std::fabs(ScaleX(zoomed)) <= width &&
+           map_height / std::fabs(ScaleY(zoomed)) <= height;
+  };
+  const long double across = width * std::fabs(place_.file_scale_x) / (map_width * display_scale_);
+  const long double up = height * std::fabs(place_.file_scale_y) / (map_height * display_scale_);
+  const long double guess = std::floor(std::log2(std::min(across, up)));
+  if (!std::isfinite(guess)) return std::nullopt;
+  int level = static_cast<int>(std::min<long double>(guess, kMaxZoomLevel));
+  while (level < kMaxZoomLevel && fits(level + 1)) ++level;
+  while (!fits(level)) --level;
+  return level;
+}
+
+bool ViewAxes::ZoomOn(int zoom_level, long double map_x, long double map_y, long double x,
+                      long double y) {
+  if (!Usable(place_)) return false;
+  ViewPlace zoomed = place_;
+  zoomed.zoom_level = zoom_level;
+  const long double scale_x = ScaleX(zoomed);
+  const long double scale_y = ScaleY(zoomed);
+  zoomed.anchor_x = map_x - x * scale_x;
+  zoomed.anchor_y = map_y - (y - picture_height_) * scale_y;
+  if (!Rounded(-zoomed.anchor_x / scale_x) ||
+      !Rounded(picture_height_ - zoomed.anchor_y / scale_y)) {
     return false;
   }
   Show(zoomed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "zorvan-map/map/axes_system.h"
 
@@ -54,6 +55,14 @@ class ViewAxes {
   // Sets the zoom, keeping the map point at picture pixel (x, y) where it is;
   // false when the axes cannot (the origin would leave the 32-bit range).
   bool Zoom(int zoom_level, int x, int y);
+  // The closest zoom level, kMaxZoomLevel at most, at which a part of the
+  // map that many map units wide and high fits that many picture pixels;
+  // nothing when the place's scales show no map or the part is empty.
+  std::optional<int> FitLevel(long double map_width, long double map_height, int width,
+                              int height) const;
+  // Sets the zoom and puts the map point at picture point (x, y); false when
+  // the axes cannot (the origin would leave the 32-bit range).
+  bool ZoomOn(int zoom_level, long double map_x, long double map_y, long double x, long double y);
   // The picture's height or display scale changed; the anchor stays.
   void Resized(int picture_height, double display_scale);
   // A bar puts the origin in whole device pixels; the anchor follows.

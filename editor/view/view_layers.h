@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/view/screen_to_location.h"
+#include "zorvan-map/map/location_object.h"
 #include "zorvan-map/play/reach.h"
 #include "zorvan-map/walls/side.h"
 
@@ -45,6 +46,11 @@ struct ViewLayers {
   std::shared_ptr<const play::Reach> reach;            // locations shaded as reachable
   std::vector<Location> path;                          // a shortest path, drawn as a line
   std::optional<UnitShape> unit;                       // play mode's test unit
+  std::vector<const TZRLocationObject*> undrawable;    // marked: they cannot draw themselves
+  // The locations of the selected objects, sorted by row and then column,
+  // drawn shifted by the offset while a drag moves them.
+  std::shared_ptr<const std::vector<Location>> selected;
+  Location selected_offset{0, 0};
   bool operator==(const ViewLayers&) const = default;
 };
 

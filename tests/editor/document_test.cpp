@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -21,10 +22,10 @@
 #include "editor/document/recovery.h"
 #include "editor/program_identity.h"
 #include "editor/view/image_control.h"
-#include "zorvan-map/map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/process.h"
+#include "zorvan-map/map/map_file.h"
 
 namespace testing_support {
 namespace {
@@ -429,6 +430,41 @@ TEST_F(DocumentTest, KeyboardCursorActsLikeAClick) {
   Press(image, Qt::Key_Return);
   EXPECT_EQ(shown, (editor::Location{2, 2}));
   EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
+}
+
+// The cursor stays on the locations whose middle the picture shows (of
+// location size 30 from the map's corner: columns up to (width - 15) / 30,
+// rows up to (height - 15) / 30); one the view has left starts again in the
+// view's middle.
+TEST_F(DocumentTest, KeyboardCursorStaysOnTheLocationsTheViewShows) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  auto& image = Find<editor::ImageControl>("imMap");
+  image.setFocus();
+  const std::int32_t right = (image.Width() - 15) / 30;
+  const std::int32_t top = (image.Height() - 15) / 30;
+  ASSERT_GT(right, 2);
+  ASSERT_GT(top, 2);
+  const struct {
+    int key;
+    int times;
+    editor::Location cursor;
+  } steps[] = {
+      {Qt::Key_Down, 1, {0, 0}},           {Qt::Key_Left, 3, {0, 0}},
+      {Qt::Key_Right, 100, {right, 0}},    {Qt::Key_Up, 100, {right, top}},
+      {Qt::Key_Down, 2, {right, top - 2}},
+  };
+  for (const auto& step : steps) {
+    for (int i = 0; i < step.times; ++i) Press(image, step.key);
+    EXPECT_EQ(window->View().KeyboardCursor(), step.cursor) << step.key << " x" << step.times;
+  }
+  Find<QScrollBar>("ScrollBarHor").setValue(100);
+  Press(image, Qt::Key_Up);
+  const std::optional<editor::Location> middle =
+      window->View().LocationAt(image.Width() / 2, image.Height() / 2);
+  ASSERT_TRUE(middle.has_value());
+  EXPECT_EQ(window->View().KeyboardCursor(), *middle);
+  EXPECT_GE(middle->x, 40) << "the scrolled view's middle, not the cursor's old column";
 }
 
 TEST_F(DocumentTest, MenusOfferTheStandardKeys) {

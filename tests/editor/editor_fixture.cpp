@@ -123,13 +123,15 @@ Placed PlacedUnit(std::int32_t x, std::int32_t y) {
   return {"TZRUnit", x, y, -1};
 }
 
+Placed PlacedOf(const TZRLocationObject& object) {
+  const auto* wall = dynamic_cast<const TZRWall*>(&object);
+  return {object.ClassName(), object.X(), object.Y(), wall != nullptr ? wall->Sides().Byte() : -1};
+}
+
 std::vector<Placed> PlacedOn(const TZRMap& map) {
   std::vector<Placed> placed;
   for (std::int32_t index = 0; index < map.Count(); ++index) {
-    const TZRLocationObject& object = *map.GetItem(index);
-    const auto* wall = dynamic_cast<const TZRWall*>(&object);
-    placed.push_back(
-        {object.ClassName(), object.X(), object.Y(), wall != nullptr ? wall->Sides().Byte() : -1});
+    placed.push_back(PlacedOf(*map.GetItem(index)));
   }
   return placed;
 }

@@ -84,6 +84,7 @@ struct Placed {
 std::ostream& operator<<(std::ostream& out, const Placed& placed);
 Placed PlacedWall(std::int32_t x, std::int32_t y, TZRSides sides);
 Placed PlacedUnit(std::int32_t x, std::int32_t y);
+Placed PlacedOf(const TZRLocationObject& object);
 // The map's objects in map order.
 std::vector<Placed> PlacedOn(const TZRMap& map);
 // Puts walls and units on the map as described.

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "editor/view/image_control.h"
-#include "zorvan-map/platform/file_stream.h"
 #include "tests/editor/editor_fixture.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/platform/file_stream.h"
 
 namespace testing_support {
 namespace {
@@ -194,6 +195,50 @@ TEST_F(EditorTest, MapWithoutLimitsAndWallsBeyondTwentyOpensAgain) {
   EXPECT_EQ(PlacedOn(window->Map()), (std::vector<Placed>{PlacedWall(25, 3, {sideLeft, sideTop})}));
   EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 0);
   EXPECT_EQ(Text("lbCoord"), "0, 401");
+}
+
+// A plain TZRUnit cannot draw itself: the map opens all the same, the view
+// marks the unit, the status bar names it, play starts, and saving writes
+// the map as it came.
+TEST_F(EditorTest, MapWithAnObjectThatCannotDrawItselfOpensWithItMarked) {
+  TZRMap level;
+  level.SetMaxX(40);
+  level.SetMaxY(40);
+  level.SetLocationSize(30);
+  TZRAxesSystem axes;
+  axes.SetOriginY(401);
+  axes.SetScaleX(1.0);
+  axes.SetScaleY(-1.0);
+  level.SetAxesSystem(&axes);
+  level.Add(WallAt(1, 1));
+  auto unit = std::make_unique<TZRUnit>();
+  unit->SetX(3);
+  unit->SetY(2);
+  level.Add(std::move(unit));
+  const QString path = PathOf("units.zrm");
+  WriteBytes(path, Written(level));
+
+  script.ChooseFile(path);
+  Choose("mnOpen");
+  EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::OpenFile, kFilter}}));
+  ASSERT_EQ(window->Map().Count(), 2);
+  const auto& image = Find<editor::ImageControl>("imMap");
+  EXPECT_EQ(image.Layers().undrawable,
+            (std::vector<const TZRLocationObject*>{window->Map().GetItem(1)}));
+  EXPECT_EQ(Text("lbStatusCount"),
+            "Объектов на карте: 2; 1 объект не может быть нарисован: TZRUnit");
+
+  Choose("itPlay");
+  EXPECT_TRUE(window->Play().Active());
+  Choose("itPlay");
+
+  const QString copy = PathOf("copy.zrm");
+  script.ChooseFile(copy);
+  Choose("mnSaveAs");
+  EXPECT_EQ(ReadBytes(copy), Written(window->Map()));
+  EXPECT_EQ(PlacedOn(window->Map()),
+            (std::vector<Placed>{PlacedWall(1, 1, {sideLeft, sideTop}), PlacedUnit(3, 2)}));
+  EXPECT_EQ(script.Record().size(), 2u) << "no error box";
 }
 
 // Map x divided by a scale of 0 cannot be painted.

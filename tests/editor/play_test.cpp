@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
@@ -163,13 +164,33 @@ TEST_F(PlayTest, OpeningARecentFileEndsPlay) {
   EXPECT_EQ(window->Document().FilePath(), file);
 }
 
-TEST_F(PlayTest, StartBeyondTheLimitsIsRefusedWithTheModelsMessage) {
+// A start beyond the limits moves to the nearest location within them, and
+// the status bar says where play began.
+TEST_F(PlayTest, StartBeyondTheLimitsMovesToTheNearestLocationWithinThem) {
+  window->Map().SetMaxX(5);
   window->Map().SetMaxY(6);
-  PointAt(45, 401 - (8 * 30 + 15));
-  Choose("itPlay");
-  EXPECT_FALSE(window->Play().Active());
-  EXPECT_EQ(script.Record(),
-            (std::vector<Shown>{{Shown::Error, "TZRWall.SetY выход за пределы карты. MaxY=6"}}));
+  const struct {
+    editor::Location pointer;
+    editor::Location start;
+    const char* said;
+  } cases[] = {
+      {{8, 2}, {5, 2}, "Начало перенесено в пределы карты: 5, 2"},
+      {{2, 9}, {2, 6}, "Начало перенесено в пределы карты: 2, 6"},
+      {{8, 9}, {5, 6}, "Начало перенесено в пределы карты: 5, 6"},
+      {{4, 5}, {4, 5}, ""},
+  };
+  auto& bar = Find<QStatusBar>("StatusBar");
+  for (const auto& c : cases) {
+    bar.clearMessage();
+    PointAt(c.pointer.x * 30 + 15, 401 - (c.pointer.y * 30 + 15));
+    Choose("itPlay");
+    ASSERT_TRUE(window->Play().Active()) << c.pointer.x << "," << c.pointer.y;
+    EXPECT_EQ(UnitAt(), (play::Location{c.start.x, c.start.y}));
+    EXPECT_EQ(bar.currentMessage(), QString::fromUtf8(c.said));
+    Choose("itPlay");
+    EXPECT_FALSE(window->Play().Active());
+  }
+  EXPECT_TRUE(script.Record().empty());
 }
 
 // Clicks choose the start, then the target: the reachable locations are

@@ -8,17 +8,19 @@
 #include <QTest>
 #include <QUndoStack>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "editor/view/image_control.h"
-#include "zorvan-map/map/map_file.h"
 #include "tests/editor/dialog_controls.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/typing.h"
 #include "tests/tools/map_files.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/recording_image.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 
 namespace testing_support {
@@ -271,6 +273,23 @@ TEST_F(ViewTest, RoomToolAddsTheBorderWallsInOneStep) {
   history.undo();
   EXPECT_EQ(Written(window->Map()), before);
   EXPECT_TRUE(script.Record().empty());
+}
+
+// However many walls a room has, the map repaints once, when it is done:
+// a repaint at every wall made a room cost the square of its size.
+TEST_F(ViewTest, ARoomRepaintsTheMapOnce) {
+  Place(window->Map(), {PlacedWall(3, 1, {sideTop})});
+  platform::RecordingImage recording(841, 401);
+  window->Map().SetImage(&recording);
+  recording.ClearCalls();
+  Choose("mnAddRoom");
+  Drag({2, 1}, {9, 8});
+  window->Map().SetImage(nullptr);
+  EXPECT_EQ(window->Map().Count(), 28);
+  const std::vector<std::string>& calls = recording.Calls();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& call) { return call.rfind("FillRect", 0) == 0; }),
+            1);
 }
 
 // Where a wall stands, the room's sides join its own; elsewhere new walls

@@ -191,14 +191,14 @@ TEST(PlaySession, TheSpeedIsSetInLocationsPerSecond) {
   }
   session.SetSpeed(10.0);
   session.SetRules(MovementRules::Library);
-  Hold(session, 0, -1, 0.5, 60);
-  EXPECT_NEAR(session.PositionY(), 1.2 - 5.0, 1e-9);
-  EXPECT_EQ(session.UnitLocation(), (Location{1, -4})) << "the library's walls know no limits";
+  Hold(session, 0, 1, 0.5, 60);
+  EXPECT_NEAR(session.PositionY(), 1.2 + 5.0, 1e-9);
+  EXPECT_EQ(session.UnitLocation(), (Location{1, 6}));
 }
 
-// Reach walks 0 to MaxX and 0 to MaxY; the sound movement stops the unit at
-// the border of the limits, wherever it runs into it.
-TEST(PlaySession, SoundRulesKeepTheUnitWithinTheLimits) {
+// Reach walks 0 to MaxX and 0 to MaxY; the unit stops at the border of the
+// limits, wherever it runs into it, by either rules.
+TEST(PlaySession, TheLimitsKeepTheUnitWithinThemByEitherRules) {
   walls_testing::EditorMap level;
   level.map.SetMaxX(6);
   level.map.SetMaxY(4);
@@ -209,12 +209,16 @@ TEST(PlaySession, SoundRulesKeepTheUnitWithinTheLimits) {
       {-1, 0, 0.0, 2.2},  {1, 0, 6.4, 2.2}, {0, -1, 1.2, 0.0}, {0, 1, 1.2, 4.4},
       {-1, -1, 0.0, 0.0}, {1, 1, 6.4, 4.4}, {-1, 1, 0.0, 4.4}, {1, -1, 6.4, 0.0},
   };
-  for (const auto& c : cases) {
-    PlaySession session(level.map, {1, 2});
-    session.SetSpeed(100.0);
-    Hold(session, c.dx, c.dy, 1.0, 60);
-    EXPECT_NEAR(session.PositionX(), c.x, kGrid) << c.dx << ", " << c.dy;
-    EXPECT_NEAR(session.PositionY(), c.y, kGrid) << c.dx << ", " << c.dy;
+  for (const MovementRules rules : {MovementRules::Sound, MovementRules::Library}) {
+    for (const auto& c : cases) {
+      PlaySession session(level.map, {1, 2});
+      session.SetRules(rules);
+      session.SetSpeed(100.0);
+      Hold(session, c.dx, c.dy, 1.0, 60);
+      const char* named = rules == MovementRules::Sound ? "sound" : "library";
+      EXPECT_NEAR(session.PositionX(), c.x, kGrid) << named << " " << c.dx << ", " << c.dy;
+      EXPECT_NEAR(session.PositionY(), c.y, kGrid) << named << " " << c.dx << ", " << c.dy;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "zorvan-map/play/play_unit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,6 +48,20 @@ void TZRPlayUnit::TickByLibraryRules() {
   TZRUnit::Tick();
   SetVelocityX(intended->GetValue(0));
   SetVelocityY(intended->GetValue(1));
+  KeepWithinLimits();
+}
+
+// The library's walls know nothing of the limits; the level ends there all
+// the same, as it does for reach and the sound movement.
+void TZRPlayUnit::KeepWithinLimits() {
+  const TZRMap* map = OwnerMap();
+  if (map == nullptr) return;
+  const double right = std::max(0.0, map->MaxX() + 1.0 - Width());
+  const double top = std::max(0.0, map->MaxY() + 1.0 - Height());
+  const double x = std::clamp(PositionX(), 0.0, right);
+  const double y = std::clamp(PositionY(), 0.0, top);
+  if (x != PositionX()) SetPositionX(x);
+  if (y != PositionY()) SetPositionY(y);
 }
 
 // The unit's own tick moves it by what the walls leave of its velocity; the

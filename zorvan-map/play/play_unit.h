@@ -19,7 +19,7 @@ enum class MovementRules { Sound, Library };
 // keeps its intended velocity for the next tick, as a game's own unit does.
 // By the library's rules it asks every object on the locations its rectangle
 // touches, units aside, which components of its velocity they block and moves
-// by its velocity multiplied by all those answers. Its location is the one
+// by its velocity multiplied by all those answers, within the map's limits. Its location is the one
 // under its centre.
 class TZRPlayUnit : public TZRUnit {
   ZR_DECLARE_CLASS()
@@ -42,6 +42,7 @@ class TZRPlayUnit : public TZRUnit {
 
  private:
   void TickByLibraryRules();
+  void KeepWithinLimits();
   void TickSoundly();
 
   play::MovementRules rules_ = play::MovementRules::Sound;

@@ -3,8 +3,8 @@
 namespace editor {
 
 RemoveObjectsCommand::RemoveObjectsCommand(TZRMap& map, std::vector<std::int32_t> indices,
-                                           const QString& text)
-    : QUndoCommand(text), map_(map), indices_(std::move(indices)) {}
+                                           const QString& text, QUndoCommand* parent)
+    : QUndoCommand(text, parent), map_(map), indices_(std::move(indices)) {}
 
 void RemoveObjectsCommand::undo() {
   const TZRMap::RepaintScope repaint(map_);

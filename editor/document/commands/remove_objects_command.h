@@ -15,7 +15,8 @@ class RemoveObjectsCommand : public QUndoCommand {
  public:
   // The objects at the indices (ascending, distinct) go when the command is
   // pushed.
-  RemoveObjectsCommand(TZRMap& map, std::vector<std::int32_t> indices, const QString& text);
+  RemoveObjectsCommand(TZRMap& map, std::vector<std::int32_t> indices, const QString& text,
+                       QUndoCommand* parent = nullptr);
 
   void undo() override;
   void redo() override;

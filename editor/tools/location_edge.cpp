@@ -1,0 +1,48 @@
+#include "editor/tools/location_edge.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "editor/view/map_view.h"
+
+namespace editor {
+
+std::optional<LocationEdge> EdgeNear(const LocationPoint& point) {
+  const std::array<double, kAllSides.size()> distance = {point.x, 1 - point.x, 1 - point.y,
+                                                         point.y};
+  std::optional<TZRSide> nearest;
+  for (TZRSide side : kAllSides) {
+    if (!(distance[side] <= kNearEdge)) continue;
+    if (!nearest || distance[side] < distance[*nearest]) nearest = side;
+  }
+  if (!nearest) return std::nullopt;
+  return LocationEdge{point.location, *nearest};
+}
+
+std::optional<LocationEdge> EdgeNear(const std::optional<LocationPoint>& point) {
+  return point ? EdgeNear(*point) : std::nullopt;
+}
+
+std::optional<LocationEdge> FacingEdge(const LocationEdge& edge) {
+  constexpr std::array<TZRSide, kAllSides.size()> kOpposite = {sideRight, sideLeft, sideBottom,
+                                                               sideTop};
+  Location across = edge.location;
+  const bool sideways = edge.side == sideLeft || edge.side == sideRight;
+  std::int32_t& moved = sideways ? across.x : across.y;
+  if (edge.side == sideLeft || edge.side == sideBottom) {
+    if (moved == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
+    --moved;
+  } else {
+    if (moved == std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    ++moved;
+  }
+  return LocationEdge{across, kOpposite[edge.side]};
+}
+
+std::optional<LocationEdge> EdgeUnderPointer(const MapView& view) {
+  if (!view.Hover()) return std::nullopt;
+  return EdgeNear(view.PointAt(view.MouseX(), view.MouseY()));
+}
+
+}  // namespace editor
