@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <span>
 
+#include "qtimage/qimage_canvas.h"
+#include "tools/map_json.h"
+#include "zorvan-map/json/map_from_json.h"
 #include "zorvan-map/map/map_file.h"
 #include "zorvan-map/platform/byte_span_stream.h"
 #include "zorvan-map/platform/memory_stream.h"
-#include "qtimage/qimage_canvas.h"
-#include "tools/map_json.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 #include "zorvan-map/walls/registration.h"
 #include "zorvan-map/walls/wall.h"

@@ -9,15 +9,16 @@
 #include <string_view>
 #include <variant>
 
-#include "zorvan-map/map/map_usability.h"
-#include "zorvan-map/platform/memory_stream.h"
-#include "zorvan-map/platform/printable_text.h"
 #include "tools/command_line.h"
-#include "tools/json_text.h"
 #include "tools/map_input.h"
 #include "tools/map_json.h"
 #include "tools/map_text.h"
 #include "tools/tool_io.h"
+#include "zorvan-map/json/json_text.h"
+#include "zorvan-map/json/map_from_json.h"
+#include "zorvan-map/map/map_usability.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tools/json_text.h"
+#include "zorvan-map/json/json_text.h"
 
 namespace {
 

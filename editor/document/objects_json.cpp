@@ -7,6 +7,7 @@
 
 #include "editor/document/object_copy.h"
 #include "tools/map_json.h"
+#include "zorvan-map/json/map_from_json.h"
 #include "zorvan-map/platform/byte_span_stream.h"
 
 namespace editor {

@@ -1,21 +1,21 @@
 // A game loop on the Zorvan model in one file: it loads a map, puts a unit
 // on it, runs the platform clock while a script says where the unit heads,
-// and prints where the unit went and where the walls stopped it.
+// prints where the unit went and where the walls stopped it, and asks how
+// far a unit gets around a wall.
 //
-//   zrmtool build corridor.json corridor.zrm
-//   ./walker corridor.zrm
+//   ./walker corridor.json         (or a map file: zrmtool build corridor.json corridor.zrm)
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+#include <zorvan-map/load/load_map.h>
 #include <zorvan-map/map/map.h>
-#include <zorvan-map/map/map_file.h>
 #include <zorvan-map/map/unit.h>
 #include <zorvan-map/model/game_platform.h>
 #include <zorvan-map/play/movement.h>
-#include <zorvan-map/walls/registration.h>
+#include <zorvan-map/play/reach.h>
 
 namespace {
 
@@ -61,21 +61,19 @@ constexpr Leg kScript[] = {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: walker MAP.zrm\n");
+    std::fprintf(stderr, "usage: walker MAP.zrm|MAP.json\n");
     return 2;
   }
   try {
-    // A map file names the class of each object; registered classes can be
-    // created by name while the file is read.
-    RegisterZorvanClasses();
-
     // The game's clock: each tick is one step of one second, and in each step
     // every child of the platform ticks: the map, and through it its objects.
     TZRPlatform platform;
     platform.SetStepsPerTick(1);
     platform.SetSecondsPerStep(1);
-    auto& map = static_cast<TZRMap&>(platform.Add(ReadMapFile(argv[1])));
-    std::printf("%s: %d objects on columns up to %d and rows up to %d\n", argv[1],
+    // A map file or the JSON zrmtool dump writes; the loader registers the
+    // classes a file names before it reads one.
+    auto& map = static_cast<TZRMap&>(platform.Add(zorvan::LoadMap(argv[1])));
+    std::printf("the map: %d objects on columns up to %d and rows up to %d\n",
                 static_cast<int>(map.Count()), static_cast<int>(map.MaxX()),
                 static_cast<int>(map.MaxY()));
 
@@ -99,6 +97,17 @@ int main(int argc, char** argv) {
     }
     std::printf("the walker went from location (0, 0) to (%d, %d)\n", static_cast<int>(walker.X()),
                 static_cast<int>(walker.Y()));
+
+    // Where a unit can get from the start, stepping through the sides that
+    // let it, with the doors as the map holds them: the same sides that
+    // stopped the walker.
+    const play::Reach reach(map, {0, 0}, play::DoorPolicy::AsSaved);
+    std::printf("from (0, 0) a unit reaches %zu locations\n", reach.Count());
+    if (const auto path = reach.PathTo({4, 0})) {
+      std::printf("the shortest way to (4, 0) takes %zu steps\n", path->size() - 1);
+    } else {
+      std::printf("(4, 0) cannot be reached\n");
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "walker: %s\n", e.what());
     return 1;

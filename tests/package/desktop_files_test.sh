@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the editor into a temporary prefix and checks what the desktop
-# makes of it: the desktop entry and the AppStream metadata pass their
-# validators, the icon and the manual pages are in place, and once the
+# Installs the editor and the tools into a temporary prefix and checks what
+# the desktop makes of them: the desktop entry and the AppStream metadata
+# pass their validators, the icon and the manual pages are in place, and once the
 # desktop's caches are built, map files are known by name and by their
 # leading bytes and open with the editor.
 #   desktop_files_test.sh BUILD SOURCE WORK VERSION
@@ -11,7 +11,9 @@ prefix=$work/prefix share=$work/prefix/share
 app=org.zorvan.MapEditor
 rm -rf "$work"
 mkdir -p "$work/home" "$work/xdg-config"
-cmake --install "$build" --prefix "$prefix" --component editor >/dev/null
+for component in editor tools; do
+  cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
+done
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -50,7 +52,7 @@ for page in zorvan-map-editor zrmtool; do
 done
 # The page names the schema where this install put it, not where the build
 # was configured to install.
-schema=$share/zorvan-map-editor/zrm-map.schema.json
+schema=$share/zorvan-map-tools/zrm-map.schema.json
 [[ -f "$schema" ]] || fail "no schema at $schema"
 zgrep -qF "$schema" "$share/man/man1/zrmtool.1.gz" || fail "zrmtool.1 does not name $schema"
 

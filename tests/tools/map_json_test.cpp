@@ -5,11 +5,12 @@
 #include <span>
 #include <string_view>
 
+#include "tests/tools/map_files.h"
+#include "zorvan-map/json/json_reader.h"
+#include "zorvan-map/json/map_from_json.h"
 #include "zorvan-map/map/map_file.h"
 #include "zorvan-map/platform/byte_span_stream.h"
 #include "zorvan-map/platform/memory_stream.h"
-#include "tests/tools/map_files.h"
-#include "tools/json_reader.h"
 #include "zorvan-map/walls/registration.h"
 
 namespace {

@@ -19,16 +19,19 @@ class ClassNotFoundError : public Error {
   explicit ClassNotFoundError(std::string_view name);
 };
 
+// A checked read met the end of the data.
 class StreamReadError : public Error {
  public:
   StreamReadError() : Error("Stream read error") {}
 };
 
+// A checked write could not write every byte.
 class StreamWriteError : public Error {
  public:
   StreamWriteError() : Error("Stream write error") {}
 };
 
+// A reference list was asked for an index it does not hold.
 class ListIndexError : public Error {
  public:
   explicit ListIndexError(long long index);
@@ -40,16 +43,19 @@ class AbstractError : public Error {
   AbstractError() : Error("Abstract Error") {}
 };
 
+// A floating-point division by zero.
 class FloatDivideByZeroError : public Error {
  public:
   FloatDivideByZeroError() : Error("Floating point division by zero") {}
 };
 
+// A floating-point operation whose result is not a number.
 class InvalidFloatOperationError : public Error {
  public:
   InvalidFloatOperationError() : Error("Invalid floating point operation") {}
 };
 
+// A floating-point result too large for its type.
 class FloatOverflowError : public Error {
  public:
   FloatOverflowError() : Error("Floating point overflow") {}

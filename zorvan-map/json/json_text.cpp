@@ -1,4 +1,4 @@
-#include "tools/json_text.h"
+#include "zorvan-map/json/json_text.h"
 
 #include <bit>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "tools/json_reader.h"
+#include "zorvan-map/json/json_reader.h"
 
 #include <gtest/gtest.h>
 
