@@ -5,8 +5,6 @@
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -15,7 +13,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <functional>
 
 #include "editor/dialogs/about.h"
 #include "editor/dialogs/dialogs.h"
@@ -26,19 +23,15 @@
 #include "editor/document/selection.h"
 #include "editor/document/selection_commands.h"
 #include "editor/exception_guard.h"
-#include "editor/guarded_action.h"
+#include "editor/menus/edit_menu.h"
+#include "editor/menus/file_menu.h"
+#include "editor/menus/menu_binding.h"
+#include "editor/menus/tool_menus.h"
+#include "editor/menus/view_menu.h"
 #include "editor/named.h"
-#include "editor/settings.h"
-#include "editor/tools/add_tool.h"
-#include "editor/tools/corridor_tool.h"
-#include "editor/tools/delete_tool.h"
-#include "editor/tools/doors_tool.h"
-#include "editor/tools/edit_tool.h"
 #include "editor/tools/play_tool.h"
 #include "editor/tools/reach_tool.h"
-#include "editor/tools/room_tool.h"
 #include "editor/tools/select_tool.h"
-#include "editor/tools/sides_tool.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/header_labels.h"
 #include "editor/view/map_view.h"
@@ -165,200 +158,24 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
 void TfrmZorvanMapEditor::CreateMenu() {
   // A command that may change the map ends play mode first; the view's own
   // commands leave it running.
-  auto bind = [this](QAction* action, const char* name, std::function<void()> handler,
-                     const QList<QKeySequence>& keys = {}) {
-    return editor::BindAction(
-        action, name, this,
-        [this, handler = std::move(handler)] {
-          play_->End();
-          handler();
-        },
-        keys);
-  };
-  auto view_bind = [this](QAction* action, const char* name, std::function<void()> handler,
-                          const QList<QKeySequence>& keys = {}) {
-    return editor::BindAction(action, name, this, std::move(handler), keys);
-  };
-  editor::MapFiles& files = *files_;
+  const editor::MenuBinding bind{this, [this] { play_->End(); }};
   QMenuBar* MainMenu = Named("MainMenu", menuBar());
-  QMenu* mnFile = Named("mnFile", MainMenu->addMenu(QStringLiteral("&Файл")));
-  bind(
-      mnFile->addAction(QStringLiteral("&Создать")), "mnNew", [&files] { files.mnNewClick(); },
-      QKeySequence::keyBindings(QKeySequence::New));
-  bind(
-      mnFile->addAction(QStringLiteral("&Открыть")), "mnOpen", [&files] { files.mnOpenClick(); },
-      QKeySequence::keyBindings(QKeySequence::Open));
-  mnFile->addMenu(files.RecentMenu());
-  mnFile->addSeparator();
-  bind(
-      mnFile->addAction(QStringLiteral("Со&хранить")), "mnSave", [&files] { files.mnSaveClick(); },
-      QKeySequence::keyBindings(QKeySequence::Save));
-  bind(mnFile->addAction(QStringLiteral("Сохранить &как…")), "mnSaveAs",
-       [&files] { files.mnSaveAsClick(); }, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  mnFile->addSeparator();
-  bind(mnFile->addAction(QStringLiteral("В&ыход")), "mnExit", [this] { close(); },
-       {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-
-  QMenu* mnEditMenu = Named("mnEditMenu", MainMenu->addMenu(QStringLiteral("&Правка")));
-  QUndoStack& history = document_->UndoStack();
-  QAction* undo = Named("mnUndo", history.createUndoAction(this, QStringLiteral("Отменить")));
-  undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
-  QAction* redo = Named("mnRedo", history.createRedoAction(this, QStringLiteral("Повторить")));
-  redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  mnEditMenu->addAction(undo);
-  mnEditMenu->addAction(redo);
-  for (QAction* step : {undo, redo}) {
-    connect(step, &QAction::triggered, this,
-            [this] { editor::Guarded(this, [this] { play_->End(); }); });
-  }
-  CreateSelectionMenu(*mnEditMenu, bind);
-
-  editor::MapView& view = *view_;
-  QMenu* mnView = Named("mnView", MainMenu->addMenu(QStringLiteral("&Вид")));
-  QAction* itGrid = mnView->addAction(QStringLiteral("&Сетка"));
-  itGrid->setCheckable(true);
-  itGrid->setChecked(editor::OpenSettings()->value(QStringLiteral("view/grid"), true).toBool());
-  view_bind(itGrid, "itGrid",
-            [itGrid, &view] {
-              editor::OpenSettings()->setValue(QStringLiteral("view/grid"), itGrid->isChecked());
-              view.SetGridShown(itGrid->isChecked());
-            },
-            {QKeySequence(Qt::CTRL | Qt::Key_G)});
-  view.SetGridShown(itGrid->isChecked());
-  // The dock starts hidden, so that the map has the window's width, until the
-  // user shows it; it is remembered.
-  QAction* itProperties = Named("itProperties", properties_->toggleViewAction());
-  itProperties->setText(QStringLiteral("Сво&йства"));
-  mnView->addAction(itProperties);
-  const bool properties_shown =
-      editor::OpenSettings()->value(QStringLiteral("view/properties"), false).toBool();
-  properties_->setVisible(properties_shown);
-  itProperties->setChecked(properties_shown);
-  connect(itProperties, &QAction::triggered, this, [](bool shown) {
-    editor::OpenSettings()->setValue(QStringLiteral("view/properties"), shown);
-  });
-  connect(properties_, &editor::PropertiesDock::Closed, this, [itProperties] {
-    itProperties->setChecked(false);
-    editor::OpenSettings()->setValue(QStringLiteral("view/properties"), false);
-  });
-  mnView->addSeparator();
-  bind(
-      mnView->addAction(QStringLiteral("&Увеличить")), "itZoomIn", [&view] { view.ZoomBy(1); },
-      QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
-  bind(
-      mnView->addAction(QStringLiteral("У&меньшить")), "itZoomOut", [&view] { view.ZoomBy(-1); },
-      QKeySequence::keyBindings(QKeySequence::ZoomOut));
-  bind(mnView->addAction(QStringLiteral("&Исходный масштаб")), "itZoomReset",
-       [&view] { view.ZoomBy(-view.Axes().ZoomLevel()); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
-  bind(mnView->addAction(QStringLiteral("&Вся карта")), "itWholeMap",
-       [&view] { view.ShowWholeMap(); }, {QKeySequence(Qt::CTRL | Qt::Key_9)});
-  mnView->addSeparator();
-  view_bind(mnView->addAction(QStringLiteral("&Проверка карты")), "itPlay",
-            [this] {
-              if (play_->Playing().Active()) {
-                play_->End();
-              } else {
-                tools_->Choose(*play_);
-              }
-            },
-            {QKeySequence(Qt::Key_F5)});
-  QAction* itLibraryRules = mnView->addAction(QStringLiteral("Правила &библиотеки при проверке"));
-  itLibraryRules->setCheckable(true);
-  itLibraryRules->setChecked(
-      editor::OpenSettings()->value(QStringLiteral("play/libraryRules"), false).toBool());
-  view_bind(itLibraryRules, "itLibraryRules", [this, itLibraryRules] {
-    editor::OpenSettings()->setValue(QStringLiteral("play/libraryRules"),
-                                     itLibraryRules->isChecked());
-    play_->SetLibraryRules(itLibraryRules->isChecked());
-  });
-  play_->SetLibraryRules(itLibraryRules->isChecked());
-  QAction* itReach = mnView->addAction(QStringLiteral("&Достижимость"));
-  itReach->setCheckable(true);
-  bind(itReach, "itReach", [this, itReach] {
-    reach_->SetShown(itReach->isChecked());
-    tools_->SetIdle(itReach->isChecked() ? static_cast<editor::Tool&>(*reach_) : *select_);
-    tools_->SetSelectMode();
-  });
-
-  editor::ToolContext& context = *context_;
-  auto tool_action = [this](QAction* action, const char* name, editor::Tool& tool,
-                            const QList<QKeySequence>& keys) {
-    Named(name, action);
-    action->setShortcuts(keys);
-    tools_->AddTool(tool, action);
-  };
-  auto* add = new editor::AddTool(context, registers_->AddRegister().GetStruct(0));
-  QMenu* mnAddObject = Named("mnAddObject", MainMenu->addMenu(QStringLiteral("&Добавить объект")));
-  tool_action(mnAddObject->addAction(QStringLiteral("&Стена")), "mnAddWall", *add,
-              {QKeySequence(Qt::Key_W)});
-  tool_action(mnAddObject->addAction(QStringLiteral("&Комната")), "mnAddRoom",
-              *new editor::RoomTool(context, *add), {QKeySequence(Qt::Key_R)});
-  TZRMRegisterStruct& wall_entry = *add->Entry();
-  tool_action(mnAddObject->addAction(QStringLiteral("С&тороны")), "mnAddSides",
-              *new editor::SidesTool(context, wall_entry), {QKeySequence(Qt::Key_S)});
-  tool_action(mnAddObject->addAction(QStringLiteral("&Двери")), "mnAddDoors",
-              *new editor::DoorsTool(context, wall_entry), {QKeySequence(Qt::Key_D)});
-  tool_action(mnAddObject->addAction(QStringLiteral("К&оридор")), "mnAddCorridor",
-              *new editor::CorridorTool(context, wall_entry), {QKeySequence(Qt::Key_C)});
-  // Some desktops give Delete Ctrl+D as well, which duplicates here.
-  QList<QKeySequence> delete_keys = QKeySequence::keyBindings(QKeySequence::Delete);
-  delete_keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_D));
-  tool_action(MainMenu->addAction(QStringLiteral("&Удалить объект")), "mnDeleteObject",
-              *new editor::DeleteTool(context), delete_keys);
-  tool_action(MainMenu->addAction(QStringLiteral("&Редактировать объект")), "mnEdit",
-              *new editor::EditTool(context), {QKeySequence(Qt::Key_E)});
-  bind(MainMenu->addAction(QStringLiteral("Параметры &карты")), "itMapOptions",
-       [this] { editor::EditMapOptions(this, *document_); });
-  view_bind(MainMenu->addAction(QStringLiteral("&О программе")), "itAbout",
+  editor::AddFileMenu(*MainMenu, bind, *files_);
+  editor::AddEditMenu(*MainMenu, bind, *document_, *selection_, *selection_commands_);
+  editor::AddViewMenu(*MainMenu, bind, *view_, *properties_, *tools_, *select_, *play_, *reach_);
+  editor::AddToolMenus(*MainMenu, *context_, *registers_);
+  bind.Change(MainMenu->addAction(QStringLiteral("Параметры &карты")), "itMapOptions",
+              [this] { editor::EditMapOptions(this, *document_); });
+  bind.Look(MainMenu->addAction(QStringLiteral("&О программе")), "itAbout",
             [this] { itAboutClick(); });
 
   // Escape leaves any mode; the action lives on the window, not in a menu.
-  addAction(view_bind(new QAction(this), "actLeaveMode",
+  addAction(bind.Look(new QAction(this), "actLeaveMode",
                       [this] {
                         if (!tools_->Active().Cancel()) tools_->SetSelectMode();
                       },
                       {QKeySequence(Qt::Key_Escape)}));
   ShowStatus();
-}
-
-// The commands on the selection; those that need one are offered with one.
-void TfrmZorvanMapEditor::CreateSelectionMenu(QMenu& menu, const Binder& bind) {
-  editor::SelectionCommands& commands = *selection_commands_;
-  QList<QAction*> on_selection;
-  auto add = [&](const char* text, const char* name, std::function<void()> handler,
-                 const QList<QKeySequence>& keys, bool needs_selection = true) {
-    QAction* action = bind(menu.addAction(QString::fromUtf8(text)), name, std::move(handler), keys);
-    if (needs_selection) on_selection.append(action);
-  };
-  menu.addSeparator();
-  add(
-      "Вы&резать", "mnCut", [&commands] { commands.Cut(); },
-      QKeySequence::keyBindings(QKeySequence::Cut));
-  add(
-      "&Копировать", "mnCopy", [&commands] { commands.Copy(); },
-      QKeySequence::keyBindings(QKeySequence::Copy));
-  add(
-      "Вст&авить", "mnPaste", [&commands] { commands.Paste(); },
-      QKeySequence::keyBindings(QKeySequence::Paste), false);
-  add("&Дублировать", "mnDuplicate", [&commands] { commands.Duplicate(); },
-      {QKeySequence(Qt::CTRL | Qt::Key_D)});
-  menu.addSeparator();
-  add(
-      "Выделить &всё", "mnSelectAll", [&commands] { commands.SelectAll(); },
-      QKeySequence::keyBindings(QKeySequence::SelectAll), false);
-  menu.addSeparator();
-  add("Отразить по &горизонтали", "mnMirrorX",
-      [&commands] { commands.Transform(editor::Transform::kMirrorX); }, {QKeySequence(Qt::Key_X)});
-  add("Отразить по &вертикали", "mnMirrorY",
-      [&commands] { commands.Transform(editor::Transform::kMirrorY); }, {QKeySequence(Qt::Key_Y)});
-  add("Повернуть на &90°", "mnRotate",
-      [&commands] { commands.Transform(editor::Transform::kRotate); }, {QKeySequence(Qt::Key_Z)});
-  auto follow = [this, on_selection] {
-    for (QAction* action : on_selection) action->setEnabled(!selection_->Empty());
-  };
-  connect(selection_.get(), &editor::Selection::Changed, this, follow);
-  follow();
 }
 
 void TfrmZorvanMapEditor::FormDestroy() {

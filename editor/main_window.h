@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QKeySequence>
-#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "editor/dialogs/reminder.h"
@@ -13,9 +10,6 @@
 #include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
 #include "zorvan-map/map/map.h"
-
-class QAction;
-class QMenu;
 
 namespace editor {
 class HeaderLabels;
@@ -66,13 +60,8 @@ class TfrmZorvanMapEditor : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Names an action, gives it its keys and runs a handler when it is triggered.
-  using Binder = std::function<QAction*(QAction*, const char*, std::function<void()>,
-                                        const QList<QKeySequence>&)>;
-
   void CreateControls();
   void CreateMenu();
-  void CreateSelectionMenu(QMenu& menu, const Binder& bind);
   void FormCreate(const editor::ReminderClock& reminder_clock);
   // The axes system goes first; the map then frees its objects.
   void FormDestroy();
