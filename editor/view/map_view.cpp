@@ -13,8 +13,8 @@
 #include "editor/tools/tool.h"
 #include "editor/view/display_axes.h"
 #include "editor/view/scroll_origin.h"
-#include "editor/view/shown_locations.h"
 #include "editor/view/undrawable_watch.h"
+#include "editor/view/whole_map.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/numbers.h"
 
@@ -24,27 +24,6 @@ namespace {
 constexpr int kImageWidth = 841;
 constexpr int kImageHeight = 401;
 constexpr int kWheelStepsPerNotch = 3;
-// The bars' positions at the map's far limits; beyond them a bar grows up to
-// this many times as far.
-constexpr int kBarEnd = 100;
-constexpr int kBarReach = 100 * kBarEnd;
-
-// As designed: the range starts at -5 until start-up sets it; the bar moves
-// one step at a time and has the smallest thumb.
-QScrollBar* MakeScrollBar(const char* name, Qt::Orientation orientation) {
-  auto* bar = Named(name, new QScrollBar(orientation));
-  bar->setRange(-5, 100);
-  bar->setValue(0);
-  bar->setSingleStep(1);
-  bar->setPageStep(1);
-  return bar;
-}
-
-// The map units from location 0 to the far side of MaxX, and of MaxY.
-std::pair<long double, long double> LimitsExtent(const TZRMap& map) {
-  const long double size = map.LocationSize();
-  return {(map.MaxX() + 1.0L) * size, (map.MaxY() + 1.0L) * size};
-}
 
 }  // namespace
 
@@ -52,15 +31,14 @@ MapView::MapView(MapDocument& document, QWidget* parent)
     : QWidget(parent),
       document_(document),
       image_(Named("imMap", new ImageControl(kImageWidth, kImageHeight))),
-      horizontal_(MakeScrollBar("ScrollBarHor", Qt::Horizontal)),
-      vertical_(MakeScrollBar("ScrollBarVert", Qt::Vertical)),
+      bars_(*this),
       undrawable_(new UndrawableWatch(document, this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(image_, 0, 0);
-  layout->addWidget(vertical_, 0, 1);
-  layout->addWidget(horizontal_, 1, 0);
+  layout->addWidget(&bars_.Vertical(), 0, 1);
+  layout->addWidget(&bars_.Horizontal(), 1, 0);
   layout->setColumnStretch(0, 1);
   layout->setRowStretch(0, 1);
   image_->installEventFilter(this);
@@ -104,10 +82,10 @@ MapView::MapView(MapDocument& document, QWidget* parent)
   connect(image_, &ImageControl::CursorKey, this,
           guarded([this](int dx, int dy) { MoveKeyboardCursor(dx, dy); }));
   connect(image_, &ImageControl::Activated, this,
-          guarded([this] { tool_->Clicked(keyboard_cursor_, Qt::NoModifier); }));
-  connect(horizontal_, &QScrollBar::valueChanged, this,
+          guarded([this] { tool_->Clicked(keyboard_cursor_.At(), Qt::NoModifier); }));
+  connect(&bars_.Horizontal(), &QScrollBar::valueChanged, this,
           guarded([this](int) { ScrollBarHorChange(); }));
-  connect(vertical_, &QScrollBar::valueChanged, this,
+  connect(&bars_.Vertical(), &QScrollBar::valueChanged, this,
           guarded([this](int) { ScrollBarVertChange(); }));
 }
 
@@ -135,11 +113,11 @@ ViewPlace MapView::PlaceFor(const TZRMap& loaded) const {
   ViewPlace place = loaded.Version() >= 2 ? axes_.PlaceOf(*loaded.AxesSystem()) : axes_.Place();
   // A bar away from its start puts the map's own corner there, as the bar
   // at its start would.
-  if (horizontal_->value() != 0) {
+  if (!bars_.HorizontalAtStart()) {
     place.anchor_x = 0;
     place.file_origin_x = 0;
   }
-  if (vertical_->value() != kBarEnd) {
+  if (!bars_.VerticalAtStart()) {
     place.anchor_y = 0;
     place.file_origin_y =
         static_cast<std::int32_t>(std::lround(image_->Height() / image_->Scale()));
@@ -191,7 +169,7 @@ void MapView::Attach(TZRMap& map) {
 void MapView::AxesMoved() {
   document_.Map().Redraw();
   emit OriginChanged();
-  FollowWithScrollBars();
+  bars_.Follow(document_.Map(), axes_.Axes(), image_->Height());
   FollowPointer();
 }
 
@@ -213,7 +191,7 @@ void MapView::ShowLayers() {
   ViewLayers layers;
   layers.grid = grid_shown_;
   layers.hover = hover_;
-  if (keyboard_used_) layers.cursor = keyboard_cursor_;
+  if (keyboard_cursor_.Used()) layers.cursor = keyboard_cursor_.At();
   layers.reach = reach_;
   // Play shows a map of its own, whose objects are not the document's.
   if (other_map_ == nullptr) layers.undrawable = undrawable_->Objects();
@@ -278,17 +256,10 @@ void MapView::ZoomBy(int steps) {
   ZoomAround(steps, image_->Width() / 2, image_->Height() / 2);
 }
 
-// The whole limits' rectangle shows with its borders: the picture's last
-// column and the margin row below the map's image are the farthest pixels
-// that do.
-std::optional<int> MapView::WholeMapLevel() const {
-  const auto [width, height] = LimitsExtent(document_.Map());
-  return axes_.FitLevel(width, height, image_->Width() - 1, image_->Height());
-}
-
 void MapView::ShowWholeMap() {
   const auto [width, height] = LimitsExtent(document_.Map());
-  const std::optional<int> level = WholeMapLevel();
+  const std::optional<int> level =
+      WholeMapLevel(axes_, document_.Map(), image_->Width(), image_->Height());
   if (!level || !axes_.ZoomOn(*level, width / 2, height / 2, (image_->Width() - 1) / 2.0L,
                               image_->Height() / 2.0L)) {
     return;
@@ -297,7 +268,8 @@ void MapView::ShowWholeMap() {
 }
 
 int MapView::FarthestZoomLevel() const {
-  const std::optional<int> whole = WholeMapLevel();
+  const std::optional<int> whole =
+      WholeMapLevel(axes_, document_.Map(), image_->Width(), image_->Height());
   return whole ? std::min(*whole, ViewAxes::kMinZoomLevel) : ViewAxes::kMinZoomLevel;
 }
 
@@ -322,71 +294,28 @@ void MapView::WheelTurned(double steps, Qt::KeyboardModifiers modifiers, int x, 
 }
 
 void MapView::ResetScrollBars() {
-  horizontal_->setMinimum(0);
-  horizontal_->setValue(0);
-  horizontal_->setMaximum(kBarEnd);
-  vertical_->setMinimum(0);
-  vertical_->setMaximum(kBarEnd);
-  vertical_->setValue(kBarEnd);
+  bars_.Reset();
 }
 
 void MapView::ScrollBarHorChange() {
-  axes_.SetOriginX(HorizontalOrigin(document_.Map(), horizontal_->value()));
+  axes_.SetOriginX(bars_.HorizontalOrigin(document_.Map()));
   document_.Map().Redraw();
   emit OriginChanged();
   FollowPointer();
 }
 
 void MapView::ScrollBarVertChange() {
-  axes_.Axes().SetOriginY(
-      VerticalOrigin(document_.Map(), vertical_->maximum() - vertical_->value(), image_->Height()));
+  axes_.Axes().SetOriginY(bars_.VerticalOrigin(document_.Map(), image_->Height()));
   document_.Map().Redraw();
   emit OriginChanged();
   ShowLayers();
 }
 
-// A bar grows beyond 0..100 when the view stands beyond the map's limits,
-// so that its thumb shows where.
-void MapView::FollowWithScrollBars() {
-  const TZRMap& map = document_.Map();
-  const TZRAxesSystem& axes = axes_.Axes();
-  auto position = [](long double shift, long double span) {
-    if (!(span > 0)) return 0;
-    const long double steps = std::round(shift / span * kBarEnd);
-    return static_cast<int>(std::clamp<long double>(steps, -kBarReach, kBarReach));
-  };
-  const long double across =
-      static_cast<long double>(map.MaxX()) * map.LocationSize() / std::fabs(axes.ScaleX());
-  const long double up =
-      static_cast<long double>(map.MaxY()) * map.LocationSize() / std::fabs(axes.ScaleY());
-  const int to_right = position(-static_cast<long double>(axes.OriginX()), across);
-  const int from_bottom = position(static_cast<long double>(axes.OriginY()) - image_->Height(), up);
-  const QSignalBlocker block_horizontal(horizontal_);
-  const QSignalBlocker block_vertical(vertical_);
-  horizontal_->setRange(std::min(0, to_right), std::max(kBarEnd, to_right));
-  horizontal_->setValue(to_right);
-  vertical_->setRange(std::min(0, kBarEnd - from_bottom), std::max(kBarEnd, kBarEnd - from_bottom));
-  vertical_->setValue(kBarEnd - from_bottom);
-}
-
-// A step on the screen is a step in the map as the axes turn it: with the
-// editor's axes map y grows upward, so Up is one row more.
-// The cursor stays on the locations the view shows: one the view no longer
-// shows starts again in its middle.
 void MapView::MoveKeyboardCursor(int dx, int dy) {
-  const std::optional<LocationRect> shown = ShownLocations(
-      axes_.Axes(), document_.Map().LocationSize(), image_->Width(), image_->Height());
-  if (!shown) return;
-  if (NearestIn(*shown, keyboard_cursor_) != keyboard_cursor_) {
-    keyboard_cursor_ = NearestIn(
-        *shown, LocationAt(image_->Width() / 2, image_->Height() / 2).value_or(keyboard_cursor_));
-  } else {
-    const int column_step = axes_.Axes().ScaleX() < 0 ? -dx : dx;
-    const int row_step = axes_.Axes().ScaleY() < 0 ? -dy : dy;
-    keyboard_cursor_ = NearestIn(*shown, {platform::WrapAdd(keyboard_cursor_.x, column_step),
-                                          platform::WrapAdd(keyboard_cursor_.y, row_step)});
-  }
-  keyboard_used_ = true;
+  const Location middle =
+      LocationAt(image_->Width() / 2, image_->Height() / 2).value_or(keyboard_cursor_.At());
+  keyboard_cursor_.Move(dx, dy, axes_.Axes(), document_.Map().LocationSize(), image_->Width(),
+                        image_->Height(), middle);
   ShowLayers();
 }
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "editor/view/image_control.h"
+#include "editor/view/keyboard_cursor.h"
 #include "editor/view/location_point.h"
 #include "editor/view/view_axes.h"
 #include "editor/view/view_layers.h"
-
-class QScrollBar;
+#include "editor/view/view_scroll_bars.h"
 
 namespace editor {
 
@@ -49,8 +49,8 @@ class MapView : public QWidget {
   // The objects of the document's map that the view marks.
   const UndrawableWatch& Undrawable() const { return *undrawable_; }
   // The location the keyboard acts on; it shows once the arrow keys are used.
-  Location KeyboardCursor() const { return keyboard_cursor_; }
-  bool KeyboardUsed() const { return keyboard_used_; }
+  Location KeyboardCursor() const { return keyboard_cursor_.At(); }
+  bool KeyboardUsed() const { return keyboard_cursor_.Used(); }
   // The location under picture pixel (x, y); nothing when the axes place none.
   std::optional<Location> LocationAt(int x, int y) const;
   // Where in its location picture pixel (x, y) lies; nothing as above.
@@ -94,17 +94,12 @@ class MapView : public QWidget {
   void Clicked(int x, int y, Qt::KeyboardModifiers modifiers);
   void WheelTurned(double steps, Qt::KeyboardModifiers modifiers, int x, int y);
   void MoveKeyboardCursor(int dx, int dy);
-  // The closest zoom level at which the map's whole limits show.
-  std::optional<int> WholeMapLevel() const;
-  // The bars follow an origin moved by a pan or a zoom, without moving it.
-  void FollowWithScrollBars();
   // The outline of the location under the pointer follows a map that moved.
   void FollowPointer();
 
   MapDocument& document_;
   ImageControl* image_;
-  QScrollBar* horizontal_;
-  QScrollBar* vertical_;
+  ViewScrollBars bars_;
   ViewAxes axes_;
   UndrawableWatch* undrawable_;
   Tool* tool_ = nullptr;
@@ -112,8 +107,7 @@ class MapView : public QWidget {
   std::int32_t mouse_x_ = 0;
   std::int32_t mouse_y_ = 0;
   std::optional<Location> hover_;
-  Location keyboard_cursor_{0, 0};
-  bool keyboard_used_ = false;
+  editor::KeyboardCursor keyboard_cursor_;
   bool grid_shown_ = false;
   std::shared_ptr<const play::Reach> reach_;
   std::vector<Location> path_;
