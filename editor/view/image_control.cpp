@@ -1,10 +1,7 @@
 #include "editor/view/image_control.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <cmath>
 
 #include "editor/view/layer_painter.h"
@@ -17,7 +14,8 @@ ImageControl::ImageControl(int width, int height, QWidget* parent)
       picture_(1, 1),
       map_width_(1),
       map_height_(1),
-      size_hint_(width, height + 1) {
+      size_hint_(width, height + 1),
+      input_(new PictureInput(*this)) {
   setMinimumSize(64, 48);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   resize(size_hint_);
@@ -96,6 +94,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
 // picture less the margin.
 void ImageControl::Reallocate() {
   scale_ = devicePixelRatioF();
+  input_->SetScale(scale_);
   const int margin = std::max(1, static_cast<int>(std::lround(scale_)));
   const int width = std::max(1, static_cast<int>(std::lround(this->width() * scale_)));
   const int height = std::max(margin + 1, static_cast<int>(std::lround(this->height() * scale_)));
@@ -111,80 +110,6 @@ void ImageControl::Reallocate() {
 void ImageControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Reallocate();
-}
-
-QPoint ImageControl::PicturePoint(QPointF logical) const {
-  return QPoint(static_cast<int>(std::floor(logical.x() * scale_)),
-                static_cast<int>(std::floor(logical.y() * scale_)));
-}
-
-void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = PicturePoint(event->position());
-  if (pan_from_) {
-    emit Panned(at.x() - pan_from_->x(), at.y() - pan_from_->y());
-    pan_from_ = at;
-  }
-  emit MouseMoved(at.x(), at.y());
-}
-
-void ImageControl::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = PicturePoint(event->position());
-  if (event->button() == Qt::MiddleButton) {
-    pan_from_ = at;
-  } else if (event->button() == Qt::LeftButton) {
-    pressed_ = true;
-    emit Pressed(at.x(), at.y(), event->modifiers());
-  }
-}
-
-void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton) {
-    pan_from_.reset();
-    return;
-  }
-  if (event->button() != Qt::LeftButton || !pressed_) return;
-  pressed_ = false;
-  const QPoint at = PicturePoint(event->position());
-  const bool inside = rect().contains(event->position().toPoint());
-  emit Released(at.x(), at.y(), inside);
-  if (inside) emit Clicked(at.x(), at.y(), event->modifiers());
-}
-
-void ImageControl::wheelEvent(QWheelEvent* event) {
-  const QPoint at = PicturePoint(event->position());
-  QPoint angle = event->angleDelta();
-  // Some systems turn Shift+wheel into a horizontal wheel themselves.
-  const int delta = angle.y() != 0 ? angle.y() : angle.x();
-  emit Wheel(delta / 120.0, event->modifiers(), at.x(), at.y());
-  event->accept();
-}
-
-void ImageControl::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  emit MouseLeft();
-}
-
-void ImageControl::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Left:
-      emit CursorKey(-1, 0);
-      break;
-    case Qt::Key_Right:
-      emit CursorKey(1, 0);
-      break;
-    case Qt::Key_Up:
-      emit CursorKey(0, -1);
-      break;
-    case Qt::Key_Down:
-      emit CursorKey(0, 1);
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      emit Activated();
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-  }
 }
 
 void ImageControl::focusInEvent(QFocusEvent* event) {

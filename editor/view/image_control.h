@@ -4,8 +4,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
-#include <optional>
 
+#include "editor/view/picture_input.h"
 #include "editor/view/view_layers.h"
 #include "qtimage/qimage_canvas.h"
 #include "zorvan-map/map/map.h"
@@ -17,11 +17,8 @@ namespace editor {
 // as large as the widget, in device pixels, so that at any display scale
 // the lines are as sharp as the text. The map sees an image one logical
 // pixel shorter than the widget: that bottom margin shows the sides lying on
-// the image's lower edge. Positions it reports are pixels of the picture:
-// pointer moves, a click (primary button pressed and released over it) with
-// the release's position and the keys held, presses and releases for drags,
-// the wheel and middle-button pans; with the keyboard focus, the arrow keys
-// and Enter.
+// the image's lower edge. What the pointer and the keys do over it, its
+// Input() reports in pixels of the picture.
 class ImageControl : public QWidget, public platform::Image {
   Q_OBJECT
 
@@ -51,34 +48,15 @@ class ImageControl : public QWidget, public platform::Image {
   QRect OutlineOf(Location location) const;
 
   QSize sizeHint() const override { return size_hint_; }
+  PictureInput& Input() const { return *input_; }
 
  signals:
-  void MouseMoved(int x, int y);
-  void MouseLeft();
-  void Clicked(int x, int y, Qt::KeyboardModifiers modifiers);
-  void Pressed(int x, int y, Qt::KeyboardModifiers modifiers);
-  void Released(int x, int y, bool inside);
-  // A middle-button drag by (dx, dy) picture pixels.
-  void Panned(int dx, int dy);
-  // Wheel steps (one notch is 1) at a picture position.
-  void Wheel(double steps, Qt::KeyboardModifiers modifiers, int x, int y);
   // The picture changed its size; the map must paint again.
   void Resized(int old_width, int old_height);
-  // An arrow key, as a step on the screen: right (dx 1), left (dx -1), down
-  // (dy 1) or up (dy -1).
-  void CursorKey(int dx, int dy);
-  // Enter or Return.
-  void Activated();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
@@ -96,7 +74,6 @@ class ImageControl : public QWidget, public platform::Image {
     ImageControl& owner_;
   };
 
-  QPoint PicturePoint(QPointF logical) const;
   void Reallocate();
 
   qtimage::QImageCanvas picture_;
@@ -107,8 +84,7 @@ class ImageControl : public QWidget, public platform::Image {
   QSize size_hint_;
   const TZRMap* map_ = nullptr;
   ViewLayers layers_;
-  bool pressed_ = false;
-  std::optional<QPoint> pan_from_;
+  PictureInput* input_;
   bool update_asked_ = false;
 };
 

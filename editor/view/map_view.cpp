@@ -46,30 +46,31 @@ MapView::MapView(MapDocument& document, QWidget* parent)
   auto guarded = [this](auto body) {
     return [this, body](auto... arguments) { Guarded(this, [&] { body(arguments...); }); };
   };
+  PictureInput& input = image_->Input();
   connect(undrawable_, &UndrawableWatch::Changed, this, guarded([this] { ShowLayers(); }));
-  connect(image_, &ImageControl::MouseMoved, this,
+  connect(&input, &PictureInput::MouseMoved, this,
           guarded([this](int x, int y) { PointerMoved(x, y); }));
-  connect(image_, &ImageControl::MouseLeft, this, guarded([this] {
-            tool_->PointedAt(std::nullopt);
-            hover_.reset();
-            ShowLayers();
-            emit HoverChanged();
-          }));
+  connect(&input, &PictureInput::MouseLeft, this, guarded([this] {
+    tool_->PointedAt(std::nullopt);
+    hover_.reset();
+    ShowLayers();
+    emit HoverChanged();
+  }));
   connect(
-      image_, &ImageControl::Clicked, this,
+      &input, &PictureInput::Clicked, this,
       guarded([this](int x, int y, Qt::KeyboardModifiers modifiers) { Clicked(x, y, modifiers); }));
-  connect(image_, &ImageControl::Pressed, this,
+  connect(&input, &PictureInput::Pressed, this,
           guarded([this](int x, int y, Qt::KeyboardModifiers modifiers) {
             tool_->PointedAt(PointAt(x, y));
             tool_->Pressed(LocationAt(x, y), modifiers);
           }));
-  connect(image_, &ImageControl::Released, this,
+  connect(&input, &PictureInput::Released, this,
           guarded([this](int x, int y, bool) { tool_->Released(LocationAt(x, y)); }));
-  connect(image_, &ImageControl::Panned, this, guarded([this](int dx, int dy) {
-            axes_.Pan(dx, dy);
-            AxesMoved();
-          }));
-  connect(image_, &ImageControl::Wheel, this,
+  connect(&input, &PictureInput::Panned, this, guarded([this](int dx, int dy) {
+    axes_.Pan(dx, dy);
+    AxesMoved();
+  }));
+  connect(&input, &PictureInput::Wheel, this,
           guarded([this](double steps, Qt::KeyboardModifiers modifiers, int x, int y) {
             WheelTurned(steps, modifiers, x, y);
           }));
@@ -79,9 +80,9 @@ MapView::MapView(MapDocument& document, QWidget* parent)
             emit OriginChanged();
             FollowPointer();
           }));
-  connect(image_, &ImageControl::CursorKey, this,
+  connect(&input, &PictureInput::CursorKey, this,
           guarded([this](int dx, int dy) { MoveKeyboardCursor(dx, dy); }));
-  connect(image_, &ImageControl::Activated, this,
+  connect(&input, &PictureInput::Activated, this,
           guarded([this] { tool_->Clicked(keyboard_cursor_.At(), Qt::NoModifier); }));
   connect(&bars_.Horizontal(), &QScrollBar::valueChanged, this,
           guarded([this](int) { ScrollBarHorChange(); }));
