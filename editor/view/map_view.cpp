@@ -14,7 +14,6 @@
 #include "editor/view/display_axes.h"
 #include "editor/view/scroll_origin.h"
 #include "editor/view/undrawable_watch.h"
-#include "editor/view/whole_map.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/numbers.h"
 
@@ -32,6 +31,7 @@ MapView::MapView(MapDocument& document, QWidget* parent)
       document_(document),
       image_(Named("imMap", new ImageControl(kImageWidth, kImageHeight))),
       bars_(*this),
+      zoom_(axes_, *image_),
       undrawable_(new UndrawableWatch(document, this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -247,10 +247,7 @@ bool MapView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MapView::ZoomAround(int steps, int x, int y) {
-  const int farthest = std::min(FarthestZoomLevel(), axes_.ZoomLevel());
-  const int level = std::clamp(axes_.ZoomLevel() + steps, farthest, ViewAxes::kMaxZoomLevel);
-  if (level == axes_.ZoomLevel() || !axes_.Zoom(level, x, y)) return;
-  AxesMoved();
+  if (zoom_.ZoomAround(document_.Map(), steps, x, y)) AxesMoved();
 }
 
 void MapView::ZoomBy(int steps) {
@@ -258,20 +255,7 @@ void MapView::ZoomBy(int steps) {
 }
 
 void MapView::ShowWholeMap() {
-  const auto [width, height] = LimitsExtent(document_.Map());
-  const std::optional<int> level =
-      WholeMapLevel(axes_, document_.Map(), image_->Width(), image_->Height());
-  if (!level || !axes_.ZoomOn(*level, width / 2, height / 2, (image_->Width() - 1) / 2.0L,
-                              image_->Height() / 2.0L)) {
-    return;
-  }
-  AxesMoved();
-}
-
-int MapView::FarthestZoomLevel() const {
-  const std::optional<int> whole =
-      WholeMapLevel(axes_, document_.Map(), image_->Width(), image_->Height());
-  return whole ? std::min(*whole, ViewAxes::kMinZoomLevel) : ViewAxes::kMinZoomLevel;
+  if (zoom_.ShowWholeMap(document_.Map())) AxesMoved();
 }
 
 // A notch moves the map as far as three steps of a bar do, wherever the

@@ -12,6 +12,7 @@
 #include "editor/view/view_axes.h"
 #include "editor/view/view_layers.h"
 #include "editor/view/view_scroll_bars.h"
+#include "editor/view/view_zoom.h"
 
 namespace editor {
 
@@ -74,8 +75,6 @@ class MapView : public QWidget {
   void ZoomBy(int steps);
   // Zooms and pans so that the map's limits fill the picture, in its middle.
   void ShowWholeMap();
-  // How far out zooming goes: 1/8, or as far as the whole limits need.
-  int FarthestZoomLevel() const;
   // The bars at their start positions; a bar whose position changes moves
   // the origin, one already there leaves it.
   void ResetScrollBars();
@@ -101,6 +100,7 @@ class MapView : public QWidget {
   ImageControl* image_;
   ViewScrollBars bars_;
   ViewAxes axes_;
+  ViewZoom zoom_;
   UndrawableWatch* undrawable_;
   Tool* tool_ = nullptr;
   TZRMap* other_map_ = nullptr;
