@@ -9,15 +9,15 @@
 #include <string_view>
 #include <variant>
 
-#include "zorvan-map/map/map_usability.h"
-#include "zorvan-map/platform/memory_stream.h"
-#include "zorvan-map/platform/printable_text.h"
 #include "tools/command_line.h"
 #include "tools/json_text.h"
 #include "tools/map_input.h"
 #include "tools/map_json.h"
 #include "tools/map_text.h"
 #include "tools/tool_io.h"
+#include "zorvan-map/map/map_usability.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace {
 
@@ -131,7 +131,11 @@ int RunDump(const std::vector<std::string>& arguments) {
   try {
     // Building must not add axes that the record did not hold.
     const auto map = ReadRecordedMap(file);
-    std::cout << (command.Has("--text") ? MapToText(*map) : MapToJson(*map));
+    if (command.Has("--text")) {
+      WriteMapText(*map, std::cout);
+    } else {
+      WriteMapJson(*map, std::cout);
+    }
   } catch (const std::exception& e) {
     ReportFailure(file, e.what());
     return 1;

@@ -3,14 +3,15 @@
 #include <charconv>
 #include <initializer_list>
 #include <limits>
+#include <sstream>
 #include <utility>
 #include <vector>
 
+#include "tools/json_reader.h"
+#include "tools/json_text.h"
 #include "zorvan-map/map/unit.h"
 #include "zorvan-map/map/version1_map_record.h"
 #include "zorvan-map/platform/printable_text.h"
-#include "tools/json_reader.h"
-#include "tools/json_text.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 #include "zorvan-map/walls/wall.h"
 
@@ -435,18 +436,22 @@ std::vector<JsonMember> ObjectMembers(const TZRLocationObject& object) {
   return members;
 }
 
-std::string MapToJson(const TZRMap& map) {
-  std::string text = "{\n  \"version\": " + Int(map.Version()) + ", \"id\": " + Int(map.Id()) +
-                     ", \"nextId\": " + Int(map.NextId()) + ",\n  \"maxX\": " + Int(map.MaxX()) +
-                     ", \"maxY\": " + Int(map.MaxY()) +
-                     ", \"locationSize\": " + Int(map.LocationSize()) +
-                     ",\n  \"axes\": " + AxesJson(map.AxesSystem()) + ",\n  \"objects\": [";
-  for (std::int32_t i = 0; i < map.Count(); ++i) {
-    text += i == 0 ? "\n    " : ",\n    ";
-    text += ObjectJson(*map.GetItem(i));
+// A stream that fails takes no more: the command reports the failure.
+void WriteMapJson(const TZRMap& map, std::ostream& out) {
+  out << "{\n  \"version\": " << Int(map.Version()) << ", \"id\": " << Int(map.Id())
+      << ", \"nextId\": " << Int(map.NextId()) << ",\n  \"maxX\": " << Int(map.MaxX())
+      << ", \"maxY\": " << Int(map.MaxY()) << ", \"locationSize\": " << Int(map.LocationSize())
+      << ",\n  \"axes\": " << AxesJson(map.AxesSystem()) << ",\n  \"objects\": [";
+  for (std::int32_t i = 0; i < map.Count() && out; ++i) {
+    out << (i == 0 ? "\n    " : ",\n    ") << ObjectJson(*map.GetItem(i));
   }
-  text += map.Count() == 0 ? "]\n}\n" : "\n  ]\n}\n";
-  return text;
+  out << (map.Count() == 0 ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+std::string MapToJson(const TZRMap& map) {
+  std::ostringstream text;
+  WriteMapJson(map, text);
+  return std::move(text).str();
 }
 
 std::unique_ptr<TZRMap> MapFromJson(platform::Stream& text) {
