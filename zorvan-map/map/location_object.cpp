@@ -59,6 +59,11 @@ void TZRLocationObject::Moved(std::int32_t from_x, std::int32_t from_y) {
   if (TZRMap* map = OwnerMap()) map->ObjectMoved(*this, from_x, from_y);
 }
 
+TZRLocationObject::Extent& TZRLocationObject::OwnExtent() {
+  if (!extent_) extent_ = std::make_unique<Extent>();
+  return *extent_;
+}
+
 TZRMap* TZRLocationObject::OwnerMap() const {
   TZRNoun* owner = Owner();
   if (owner == nullptr || !owner->ClassType().InheritsFrom(TZRCollection::Class())) return nullptr;

@@ -1,8 +1,10 @@
 #include "zorvan-map/model/container.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "zorvan-map/model/model_error.h"
+#include "zorvan-map/model/object_blocks.h"
 #include "zorvan-map/model/string_atom.h"
 #include "zorvan-map/platform/numbers.h"
 #include "zorvan-map/platform/ref_list.h"
@@ -124,6 +126,12 @@ void TZRContainer::SerializeChildren(platform::Stream& stream) const {
 
 void TZRContainer::Unserialize(platform::Stream& stream) {
   platform::Stream::NestingScope nesting(stream);
+  // The objects of a large record are placed in blocks, the children's own
+  // among them.
+  std::optional<ObjectBlocks> blocks;
+  if (ObjectBlocks::InForce() == nullptr && stream.Remaining() >= ObjectBlocks::kWorthwhileBytes) {
+    blocks.emplace();
+  }
   TZRCollection::Unserialize(stream);
   const std::int32_t last_index = platform::ReadInt32Checked(stream);
   if (Version() > 1) platform::ReadInt32(stream, next_id_);
