@@ -25,18 +25,18 @@ struct TZRDrawReach {
 
 // A game object standing at one location (column X, row Y) of a map. Width
 // and Height, in locations, describe the rectangle a moving object covers;
-// they are not stored, and an object keeps them apart only once they are
-// set, since most objects never have theirs changed.
+// they are not stored, and kept among the extras (see TZRObject), since
+// most objects never have theirs set.
 class TZRLocationObject : public TZRObject {
   ZR_DECLARE_CLASS()
 
  public:
   std::int32_t X() const { return x_; }
   std::int32_t Y() const { return y_; }
-  double Width() const { return extent_ ? extent_->width : 1.0; }
-  double Height() const { return extent_ ? extent_->height : 1.0; }
-  void SetWidth(double width) { OwnExtent().width = width; }
-  void SetHeight(double height) { OwnExtent().height = height; }
+  double Width() const;
+  double Height() const;
+  void SetWidth(double width);
+  void SetHeight(double height);
 
   // Abstract here; drawable objects move with the map's bounds test.
   virtual void SetX(std::int32_t column);
@@ -62,21 +62,20 @@ class TZRLocationObject : public TZRObject {
   TZRMap* OwnerMap() const;
 
  protected:
+  struct Extras : TZRObject::Extras {
+    double width = 1.0;
+    double height = 1.0;
+  };
+  std::unique_ptr<TZRObject::Extras> MakeExtras() const override;
+
   // Direct writes, without any test or repaint; the map holding the object
   // learns where it stands now.
   void StoreX(std::int32_t column);
   void StoreY(std::int32_t row);
 
  private:
-  struct Extent {
-    double width = 1.0;
-    double height = 1.0;
-  };
-
   void Moved(std::int32_t from_x, std::int32_t from_y);
-  Extent& OwnExtent();
 
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
-  std::unique_ptr<Extent> extent_;
 };
