@@ -83,12 +83,18 @@ const T& ObjectAs(const TZRBaseClass& object) {
   return ObjectAs<T>(const_cast<TZRBaseClass&>(object));
 }
 
-// A new instance of the model class `descriptor`, which must derive from T.
+// An error naming both classes unless the class `descriptor` derives from T.
 template <class T>
-std::unique_ptr<T> CreateInstanceOf(const platform::ClassDescriptor& descriptor) {
+void RequireDescendant(const platform::ClassDescriptor& descriptor) {
   if (!descriptor.InheritsFrom(T::Class())) {
     throw platform::Error(std::string(descriptor.name) + " is not a " + T::Class().name);
   }
+}
+
+// A new instance of the model class `descriptor`, which must derive from T.
+template <class T>
+std::unique_ptr<T> CreateInstanceOf(const platform::ClassDescriptor& descriptor) {
+  RequireDescendant<T>(descriptor);
   return std::unique_ptr<T>(static_cast<T*>(descriptor.CreateInstance().release()));
 }
 

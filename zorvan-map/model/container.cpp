@@ -150,10 +150,12 @@ std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagCl
   if (last.found == nullptr || tag != last.tag) {
     const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
     if (!AcceptsChild(child_class)) throw FormatError();
+    // Tested once for all the children of the class.
+    RequireDescendant<TZRNoun>(child_class);
     last.found = &child_class;
     last.tag = tag;
   }
-  std::unique_ptr<TZRNoun> child = CreateInstanceOf<TZRNoun>(*last.found);
+  std::unique_ptr<TZRNoun> child(static_cast<TZRNoun*>(last.found->CreateInstance().release()));
   child->Unserialize(stream);
   return child;
 }
