@@ -37,7 +37,7 @@ void TZRNoun::operator delete(TZRNoun* object, std::destroying_delete_t, std::si
   if (in_blocks) {
     ObjectBlocks::Release(object, size);
   } else {
-    ::operator delete(object, size);
+    ::operator delete(object);
   }
 }
 
@@ -46,6 +46,6 @@ void TZRNoun::operator delete(void* memory, std::size_t size) {
   if (ObjectBlocks::InForce() != nullptr && size <= ObjectBlocks::kLargestObject) {
     ObjectBlocks::Release(memory, size);
   } else {
-    ::operator delete(memory, size);
+    ::operator delete(memory);
   }
 }

@@ -1,5 +1,7 @@
 #include "zorvan-map/model/object_blocks.h"
 
+#include <sys/mman.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -95,6 +97,12 @@ void* ObjectBlocks::Allocate(std::size_t size) {
   if (filling_ == nullptr || size > static_cast<std::size_t>(end_ - object)) {
     void* memory = std::aligned_alloc(kBlockBytes, kBlockBytes);
     if (memory == nullptr) throw std::bad_alloc();
+#ifdef MADV_POPULATE_WRITE
+    // Filled from start to end: its pages are handed out at once rather
+    // than one fault each. Where the system cannot, they come as they are
+    // touched.
+    ::madvise(memory, kBlockBytes, MADV_POPULATE_WRITE);
+#endif
     Retire();
     filling_ = new (memory) Block;
     next_ = static_cast<std::uint8_t*>(memory) + kHeaderBytes;
