@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -112,6 +113,21 @@ TEST_F(ObjectBlocksTest, AnObjectMadeInBlocksIsFreedByAContainerOnTheStack) {
   EXPECT_EQ(added.Owner(), &on_stack);
   on_stack.Delete(0);
   EXPECT_EQ(on_stack.Count(), 0);
+}
+
+// Freed through the root of the model, as a class made by name is, an
+// object goes back where it came from, in blocks or not.
+TEST_F(ObjectBlocksTest, AnObjectFreedThroughItsRootClassGoesBackWhereItCameFrom) {
+  std::vector<std::unique_ptr<TZRBaseClass>> made;
+  {
+    ObjectBlocks blocks;
+    for (int i = 0; i < 3; ++i) made.push_back(CreateFromName("TZRTracked"));
+  }
+  made.push_back(CreateFromName("TZRTracked"));
+  for (auto& object : made) {
+    EXPECT_EQ(object->ClassName(), std::string("TZRTracked"));
+    object.reset();
+  }
 }
 
 }  // namespace
