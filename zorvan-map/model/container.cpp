@@ -146,14 +146,17 @@ void TZRContainer::Unserialize(platform::Stream& stream) {
 }
 
 std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagClass& last) const {
-  const std::string_view tag = ReadStringView(stream, last.room);
-  if (last.found == nullptr || tag != last.tag) {
-    const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
-    if (!AcceptsChild(child_class)) throw FormatError();
-    // Tested once for all the children of the class.
-    RequireDescendant<TZRNoun>(child_class);
-    last.found = &child_class;
-    last.tag = tag;
+  if (last.found == nullptr || !stream.SkipIfNext(AsBytes(last.atom))) {
+    const std::string_view tag = ReadStringView(stream, last.room);
+    if (last.found == nullptr || tag != last.tag) {
+      const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
+      if (!AcceptsChild(child_class)) throw FormatError();
+      // Tested once for all the children of the class.
+      RequireDescendant<TZRNoun>(child_class);
+      last.found = &child_class;
+      last.tag = tag;
+      last.atom = StringAtomBytes(tag);
+    }
   }
   std::unique_ptr<TZRNoun> child(static_cast<TZRNoun*>(last.found->CreateInstance().release()));
   child->Unserialize(stream);

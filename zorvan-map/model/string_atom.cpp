@@ -30,6 +30,18 @@ std::string_view ReadStringView(platform::Stream& stream, std::string& room) {
   return room;
 }
 
+std::string StringAtomBytes(std::string_view text) {
+  const auto length = static_cast<std::uint32_t>(text.size());
+  std::string bytes{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8 & 0xFF),
+                    static_cast<char>(length >> 16 & 0xFF), static_cast<char>(length >> 24)};
+  bytes.append(text);
+  return bytes;
+}
+
+std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
 // Class names are short: a plain loop beats a call to memcmp.
 bool ReadStringEquals(platform::Stream& stream, std::string_view expected) {
   std::string room;
