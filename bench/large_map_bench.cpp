@@ -216,7 +216,8 @@ void DeleteOneByOne(benchmark::State& state, std::int64_t walls) {
 // zrmtool with `command` on the file, as a user starts it: a fresh process,
 // its output dropped. Each iteration's time is the program's, from start to
 // exit; the counters are its CPU time and the memory it held at its peak
-// beyond what it holds for an empty map, per wall.
+// beyond what it holds for an empty map, per wall, and the time it takes for
+// an empty map.
 void ZrmtoolRun(benchmark::State& state, std::int64_t walls, const char* command) {
   const bench::ChildUsage empty = bench::RunChild({ZR_ZRMTOOL, command, bench::EmptyMapFile()});
   const std::string& file = bench::WallsMapFile(walls);
@@ -235,6 +236,7 @@ void ZrmtoolRun(benchmark::State& state, std::int64_t walls, const char* command
       cpu / static_cast<double>(state.iterations()) / static_cast<double>(walls);
   state.counters["peak_bytes_per_wall"] =
       static_cast<double>(usage.peak_bytes - empty.peak_bytes) / static_cast<double>(walls);
+  state.counters["empty_map_seconds"] = empty.seconds;
 }
 #endif
 
