@@ -1,7 +1,7 @@
 // A record large enough has its objects placed in blocks: they must live,
 // move out of their container and be freed as objects of their own do,
 // whatever outlives what and on whatever thread.
-#include "zorvan-map/model/object_blocks.h"
+#include "zorvan-map/platform/object_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ std::vector<std::uint8_t> LargeRecord() {
   }
   platform::MemoryStream stream;
   container.Serialize(stream);
-  EXPECT_GE(static_cast<std::int64_t>(stream.Bytes().size()), ObjectBlocks::kWorthwhileBytes);
+  EXPECT_GE(static_cast<std::int64_t>(stream.Bytes().size()),
+            platform::ObjectBlocks::kWorthwhileBytes);
   return stream.Bytes();
 }
 
@@ -106,7 +107,7 @@ TEST_F(ObjectBlocksTest, ARecordCutShortKeepsWhatWasRead) {
 // Made by hand while blocks are in force, an object goes into them; one on
 // the stack does not, and holds it as any other container does.
 TEST_F(ObjectBlocksTest, AnObjectMadeInBlocksIsFreedByAContainerOnTheStack) {
-  ObjectBlocks blocks;
+  platform::ObjectBlocks blocks;
   TZRContainer on_stack;
   auto child = std::make_unique<TZRTracked>();
   TZRNoun& added = on_stack.Add(std::move(child));
@@ -120,7 +121,7 @@ TEST_F(ObjectBlocksTest, AnObjectMadeInBlocksIsFreedByAContainerOnTheStack) {
 TEST_F(ObjectBlocksTest, AnObjectFreedThroughItsRootClassGoesBackWhereItCameFrom) {
   std::vector<std::unique_ptr<TZRBaseClass>> made;
   {
-    ObjectBlocks blocks;
+    platform::ObjectBlocks blocks;
     for (int i = 0; i < 3; ++i) made.push_back(CreateFromName("TZRTracked"));
   }
   made.push_back(CreateFromName("TZRTracked"));

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "zorvan-map/model/model_error.h"
-#include "zorvan-map/model/object_blocks.h"
 #include "zorvan-map/model/string_atom.h"
 #include "zorvan-map/platform/numbers.h"
+#include "zorvan-map/platform/object_blocks.h"
 #include "zorvan-map/platform/ref_list.h"
 #include "zorvan-map/platform/stream_atoms.h"
 
@@ -128,8 +128,9 @@ void TZRContainer::Unserialize(platform::Stream& stream) {
   platform::Stream::NestingScope nesting(stream);
   // The objects of a large record are placed in blocks, the children's own
   // among them.
-  std::optional<ObjectBlocks> blocks;
-  if (ObjectBlocks::InForce() == nullptr && stream.Remaining() >= ObjectBlocks::kWorthwhileBytes) {
+  std::optional<platform::ObjectBlocks> blocks;
+  if (platform::ObjectBlocks::InForce() == nullptr &&
+      stream.Remaining() >= platform::ObjectBlocks::kWorthwhileBytes) {
     blocks.emplace();
   }
   TZRCollection::Unserialize(stream);

@@ -1,14 +1,14 @@
 #include "zorvan-map/model/noun.h"
 
-#include "zorvan-map/model/object_blocks.h"
 #include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/object_blocks.h"
 
 ZR_DEFINE_CLASS(TZRNoun, &TZRBaseClass::Class(), nullptr, nullptr)
 
 namespace {
 
 bool PlacedInBlocks(const TZRNoun* object) {
-  const ObjectBlocks* blocks = ObjectBlocks::InForce();
+  const platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
   return blocks != nullptr && blocks->Filling(object);
 }
 
@@ -24,8 +24,8 @@ void TZRNoun::Tick() {
 }
 
 void* TZRNoun::operator new(std::size_t size) {
-  if (ObjectBlocks* blocks = ObjectBlocks::InForce();
-      blocks != nullptr && size <= ObjectBlocks::kLargestObject) {
+  if (platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
+      blocks != nullptr && size <= platform::ObjectBlocks::kLargestObject) {
     return blocks->Allocate(size);
   }
   return ::operator new(size);
@@ -35,7 +35,7 @@ void TZRNoun::operator delete(TZRNoun* object, std::destroying_delete_t, std::si
   const bool in_blocks = (object->owner_ & kInBlocks) != 0;
   object->~TZRNoun();
   if (in_blocks) {
-    ObjectBlocks::Release(object, size);
+    platform::ObjectBlocks::Release(object, size);
   } else {
     ::operator delete(object);
   }
@@ -43,8 +43,9 @@ void TZRNoun::operator delete(TZRNoun* object, std::destroying_delete_t, std::si
 
 // The blocks in force when the object was made are in force still.
 void TZRNoun::operator delete(void* memory, std::size_t size) {
-  if (ObjectBlocks::InForce() != nullptr && size <= ObjectBlocks::kLargestObject) {
-    ObjectBlocks::Release(memory, size);
+  if (platform::ObjectBlocks::InForce() != nullptr &&
+      size <= platform::ObjectBlocks::kLargestObject) {
+    platform::ObjectBlocks::Release(memory, size);
   } else {
     ::operator delete(memory);
   }

@@ -26,7 +26,7 @@ class TZRNoun : public TZRBaseClass {
   virtual void Tick();
 
   // Made while an ObjectBlocks is in force on the thread, an object is
-  // placed in its blocks (see object_blocks.h); freed, it goes back where it
+  // placed in its blocks (see platform/object_blocks.h); freed, it goes back where it
   // came from. Objects whose alignment exceeds the allocator's own are not
   // made on the heap.
   static void* operator new(std::size_t size);

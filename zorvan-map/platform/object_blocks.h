@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace platform {
+
 // Memory for the many small objects a large record holds, taken from the
 // system in large blocks instead of one allocation each, so that reading
 // a million of them costs neither a million calls into the allocator nor
 // the bookkeeping it keeps beside each one. While an ObjectBlocks is in
-// force on a thread, the model objects made there (TZRNoun and its
+// force on a thread, the objects that ask it (the model's TZRNoun and its
 // descendants) are placed in its blocks, one after another. Ownership stays
 // as it is: each object is freed on its own, as ever; a block goes back to
 // the system once every object in it has been freed and the ObjectBlocks
@@ -51,3 +53,5 @@ class ObjectBlocks {
   // Objects placed in the block being filled.
   std::int64_t placed_ = 0;
 };
+
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "zorvan-map/model/object_blocks.h"
+#include "zorvan-map/platform/object_blocks.h"
 
 #include <sys/mman.h>
 
@@ -18,6 +18,7 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+namespace platform {
 namespace {
 
 // Blocks are aligned to their size, so that an object's address leads to
@@ -136,3 +137,5 @@ void ObjectBlocks::Retire() {
   placed_ = 0;
   block->Drop(kUnplaced - placed);
 }
+
+}  // namespace platform
