@@ -25,8 +25,8 @@ struct TZRDrawReach {
 
 // A game object standing at one location (column X, row Y) of a map. Width
 // and Height, in locations, describe the rectangle a moving object covers;
-// they are not stored, and kept among the extras (see TZRObject), since
-// most objects never have theirs set.
+// they are not written in records, and are kept among the extras (see
+// TZRObject), since most objects never have theirs set.
 class TZRLocationObject : public TZRObject {
   ZR_DECLARE_CLASS()
 

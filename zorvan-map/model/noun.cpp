@@ -14,9 +14,9 @@ bool PlacedInBlocks(const TZRNoun* object) {
 
 }  // namespace
 
-// An object made on the heap is the last one placed in the block being
-// filled, when it was placed in one; an object on the stack or inside
-// another never stands there.
+// While it is made, an object placed in blocks stands in the block being
+// filled; one made elsewhere never does. One inside an object placed there
+// is marked as well, and is never freed on its own.
 TZRNoun::TZRNoun() : owner_(PlacedInBlocks(this) ? kInBlocks : 0) {}
 
 void TZRNoun::Tick() {

@@ -26,9 +26,9 @@ class TZRNoun : public TZRBaseClass {
   virtual void Tick();
 
   // Made while an ObjectBlocks is in force on the thread, an object is
-  // placed in its blocks (see platform/object_blocks.h); freed, it goes back where it
-  // came from. Objects whose alignment exceeds the allocator's own are not
-  // made on the heap.
+  // placed in its blocks (platform/object_blocks.h); freed, it goes back
+  // where it came from. Objects whose alignment exceeds the allocator's own
+  // are not made on the heap.
   static void* operator new(std::size_t size);
   static void operator delete(TZRNoun* object, std::destroying_delete_t, std::size_t size);
   // Where a constructor fails.
