@@ -2,8 +2,9 @@
 // offscreen platform, at every size of bench::Sizes(): opening a map file
 // until the map image is painted, a scroll step against the same step on a
 // map holding only the walls it shows, adding a wall with a thousand copies
-// each way, and deleting every object of a location; and rooms dragged of
-// a growing number of walls.
+// each way, and deleting every object of a location; the first open in an
+// editor just started, in a process of its own; and rooms dragged of a
+// growing number of walls.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -18,9 +19,11 @@
 #include <QTemporaryDir>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "bench/bench_maps.h"
+#include "bench/child_process.h"
 #include "editor/dialogs/dialogs.h"
 #include "editor/document/map_files.h"
 #include "editor/main_window.h"
@@ -126,6 +129,32 @@ void OpenUntilPainted(benchmark::State& state, std::int64_t walls) {
     editor.reset();
     state.ResumeTiming();
   }
+}
+
+// The editor started with the file, as a user starts it, until the map
+// image is painted (see first_paint.cpp). Each iteration's time is the CPU
+// time the process took until then; the counters tell the part before the
+// file was opened and the most memory the process held, per wall.
+void FreshEditorOpen(benchmark::State& state, std::int64_t walls) {
+  const std::string& file = bench::WallsMapFile(walls);
+  double startup = 0;
+  double peak = 0;
+  for (auto _ : state) {
+    const bench::ChildUsage usage = bench::RunChild({ZR_FIRST_PAINT, file}, true);
+    std::istringstream figures(usage.output);
+    double startup_cpu = 0;
+    double painted_cpu = 0;
+    double peak_bytes = 0;
+    if (usage.status != 0 || !(figures >> startup_cpu >> painted_cpu >> peak_bytes)) {
+      state.SkipWithError("the editor did not paint the map");
+      break;
+    }
+    state.SetIterationTime(painted_cpu);
+    startup += startup_cpu;
+    peak = peak_bytes;
+  }
+  state.counters["startup_cpu_seconds"] = startup / static_cast<double>(state.iterations());
+  state.counters["peak_bytes_per_wall"] = peak / static_cast<double>(walls);
 }
 
 // One step of the horizontal bar, back and forth.
@@ -302,6 +331,11 @@ void Register() {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 2 : 10);
+    benchmark::RegisterBenchmark(bench::Name("FreshEditorOpen", walls).c_str(), FreshEditorOpen,
+                                 walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(large ? 3 : 5);
     benchmark::RegisterBenchmark(bench::Name("ScrollStep", walls).c_str(), ScrollStep, walls, false)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

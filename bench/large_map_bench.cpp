@@ -1,8 +1,11 @@
 // The model's side of large maps, at every size of bench::Sizes(): reading a
 // map file against reading its bytes alone, the memory reading takes, the
-// objects at a location, and deleting objects one by one.
+// objects at a location, and deleting objects one by one; and zrmtool
+// validate and dump, run as programs of their own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "bench/bench_maps.h"
+#include "bench/child_process.h"
 #include "zorvan-map/map/map_file.h"
 #include "zorvan-map/walls/registration.h"
 
@@ -86,6 +90,33 @@ void RawRead(benchmark::State& state, std::int64_t walls) {
   }
 }
 
+// What a fresh process pays at least to hold the file: the whole of it read
+// into memory just mapped, which the kernel hands out page by page.
+void RawReadFresh(benchmark::State& state, std::int64_t walls) {
+  const std::string& file = bench::WallsMapFile(walls);
+  for (auto _ : state) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    ::fstat(fd, &status);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* memory =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+      state.SkipWithError("no memory for the file");
+      ::close(fd);
+      break;
+    }
+    std::size_t done = 0;
+    for (ssize_t got = 1; done < size && got > 0; done += static_cast<std::size_t>(got)) {
+      got = ::read(fd, static_cast<char*>(memory) + done, size - done);
+    }
+    benchmark::DoNotOptimize(memory);
+    ::munmap(memory, size);
+    ::close(fd);
+    if (done != size) state.SkipWithError("the file was not read whole");
+  }
+}
+
 void ReadMemory(benchmark::State& state, std::int64_t walls) {
   const std::string command = ThisProgram() + " " + kMeasureReading + " " + bench::EmptyMapFile() +
                               " " + bench::WallsMapFile(walls);
@@ -107,6 +138,9 @@ void ReadMemory(benchmark::State& state, std::int64_t walls) {
 // A click in edit or delete mode asks for the objects of one location.
 void ObjectsAt(benchmark::State& state, std::int64_t walls) {
   const std::unique_ptr<TZRMap> map = bench::WallsMap(walls);
+  // The first question makes the location index; FirstObjectsAt measures
+  // that.
+  benchmark::DoNotOptimize(map->GetObjectsAt(0, 0)->Count());
   std::mt19937 random(14);
   // The locations of random walls, taken before, so that only the query is
   // measured.
@@ -178,6 +212,34 @@ void DeleteOneByOne(benchmark::State& state, std::int64_t walls) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+#ifdef ZR_ZRMTOOL
+// zrmtool with `command` on the file, as a user starts it: a fresh process,
+// its output dropped. Each iteration's time is the program's, from start to
+// exit; the counters are its CPU time and the memory it held at its peak
+// beyond what it holds for an empty map, per wall, and the time it takes for
+// an empty map.
+void ZrmtoolRun(benchmark::State& state, std::int64_t walls, const char* command) {
+  const bench::ChildUsage empty = bench::RunChild({ZR_ZRMTOOL, command, bench::EmptyMapFile()});
+  const std::string& file = bench::WallsMapFile(walls);
+  bench::ChildUsage usage;
+  double cpu = 0;
+  for (auto _ : state) {
+    usage = bench::RunChild({ZR_ZRMTOOL, command, file});
+    if (usage.status != 0) {
+      state.SkipWithError("zrmtool failed");
+      break;
+    }
+    state.SetIterationTime(usage.seconds);
+    cpu += usage.cpu_seconds;
+  }
+  state.counters["cpu_seconds_per_wall"] =
+      cpu / static_cast<double>(state.iterations()) / static_cast<double>(walls);
+  state.counters["peak_bytes_per_wall"] =
+      static_cast<double>(usage.peak_bytes - empty.peak_bytes) / static_cast<double>(walls);
+  state.counters["empty_map_seconds"] = empty.seconds;
+}
+#endif
+
 void Register() {
   for (const std::int64_t walls : bench::Sizes()) {
     const bool large = walls >= 100000;
@@ -188,6 +250,20 @@ void Register() {
     benchmark::RegisterBenchmark(bench::Name("RawRead", walls).c_str(), RawRead, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark(bench::Name("RawReadFresh", walls).c_str(), RawReadFresh, walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+#ifdef ZR_ZRMTOOL
+    benchmark::RegisterBenchmark(bench::Name("Validate", walls).c_str(), ZrmtoolRun, walls,
+                                 "validate")
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(large ? 5 : 20);
+    benchmark::RegisterBenchmark(bench::Name("Dump", walls).c_str(), ZrmtoolRun, walls, "dump")
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(large ? 3 : 10);
+#endif
     benchmark::RegisterBenchmark(bench::Name("ReadMemory", walls).c_str(), ReadMemory, walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

@@ -132,7 +132,11 @@ int RunDump(const std::vector<std::string>& arguments) {
   try {
     // Building must not add axes that the record did not hold.
     const auto map = ReadRecordedMap(file);
-    std::cout << (command.Has("--text") ? MapToText(*map) : MapToJson(*map));
+    if (command.Has("--text")) {
+      WriteMapText(*map, std::cout);
+    } else {
+      WriteMapJson(*map, std::cout);
+    }
   } catch (const std::exception& e) {
     ReportFailure(file, e.what());
     return 1;

@@ -1,5 +1,7 @@
 #include "tools/map_json.h"
 
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "zorvan-map/json/json_text.h"
@@ -68,18 +70,22 @@ std::vector<JsonMember> ObjectMembers(const TZRLocationObject& object) {
   return members;
 }
 
-std::string MapToJson(const TZRMap& map) {
-  std::string text = "{\n  \"version\": " + Int(map.Version()) + ", \"id\": " + Int(map.Id()) +
-                     ", \"nextId\": " + Int(map.NextId()) + ",\n  \"maxX\": " + Int(map.MaxX()) +
-                     ", \"maxY\": " + Int(map.MaxY()) +
-                     ", \"locationSize\": " + Int(map.LocationSize()) +
-                     ",\n  \"axes\": " + AxesJson(map.AxesSystem()) + ",\n  \"objects\": [";
-  for (std::int32_t i = 0; i < map.Count(); ++i) {
-    text += i == 0 ? "\n    " : ",\n    ";
-    text += ObjectJson(*map.GetItem(i));
+// A stream that fails takes no more: the command reports the failure.
+void WriteMapJson(const TZRMap& map, std::ostream& out) {
+  out << "{\n  \"version\": " << Int(map.Version()) << ", \"id\": " << Int(map.Id())
+      << ", \"nextId\": " << Int(map.NextId()) << ",\n  \"maxX\": " << Int(map.MaxX())
+      << ", \"maxY\": " << Int(map.MaxY()) << ", \"locationSize\": " << Int(map.LocationSize())
+      << ",\n  \"axes\": " << AxesJson(map.AxesSystem()) << ",\n  \"objects\": [";
+  for (std::int32_t i = 0; i < map.Count() && out; ++i) {
+    out << (i == 0 ? "\n    " : ",\n    ") << ObjectJson(*map.GetItem(i));
   }
-  text += map.Count() == 0 ? "]\n}\n" : "\n  ]\n}\n";
-  return text;
+  out << (map.Count() == 0 ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+std::string MapToJson(const TZRMap& map) {
+  std::ostringstream text;
+  WriteMapJson(map, text);
+  return std::move(text).str();
 }
 
 void WriteMapRecord(const TZRMap& map, platform::Stream& stream) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,9 @@
 
 // The map as the model holds it: header values after reading, limits, axes
 // (null for a map without an axes system) and every object in list order,
-// one per line.
+// one per line. Written object by object, so that a map of any size is
+// dumped in little memory beyond its own.
+void WriteMapJson(const TZRMap& map, std::ostream& out);
 std::string MapToJson(const TZRMap& map);
 
 // A member `dump` writes for an object: its JSON name and its value as JSON

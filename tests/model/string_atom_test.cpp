@@ -34,6 +34,8 @@ TEST(StringAtom, IsALengthThenTheBytes) {
     platform::MemoryStream in(c.bytes);
     EXPECT_EQ(ReadString(in), c.text);
     EXPECT_EQ(in.Remaining(), 0);
+    const std::string atom = StringAtomBytes(c.text);
+    EXPECT_EQ(testing_support::Bytes(atom.begin(), atom.end()), c.bytes) << c.text;
   }
 }
 

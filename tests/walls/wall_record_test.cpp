@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "tests/support/bytes.h"
+#include "tests/walls/walls_fixture.h"
 #include "zorvan-map/model/model_error.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/memory_stream.h"
-#include "tests/support/bytes.h"
-#include "tests/walls/walls_fixture.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 #include "zorvan-map/walls/registration.h"
 #include "zorvan-map/walls/wall.h"
@@ -231,6 +233,30 @@ TEST_F(WallRecord, AWallWithoutAContainerOfItsOwnReadsAsOneWithIt) {
     EXPECT_EQ(Written(lazy), Written(owning)) << c.what;
     EXPECT_EQ(lazy.Parts().Version(), owning.Parts().Version()) << c.what;
     EXPECT_EQ(lazy.Parts().Owner(), nullptr) << c.what;
+  }
+}
+
+// The parts record counts as nested in the wall's, however it is read.
+TEST_F(WallRecord, TheEmptyPartsRecordIsNestedAsAnyOther) {
+  const Bytes record = Hex(
+      "07 00 00 00 'TZRWall' 04 00 00 00 00 00 00 00 02 00 00 00 03 00 00 00"
+      " 15 00 00 00 'TZRWallPartsContainer' 04 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00 05");
+  for (const int depth : {platform::Stream::kMaxNesting - 1, platform::Stream::kMaxNesting}) {
+    TZRWall lazy;
+    TZRWall owning;
+    owning.Parts();
+    for (TZRWall* wall : {&lazy, &owning}) {
+      platform::MemoryStream stream(record);
+      std::vector<std::unique_ptr<platform::Stream::NestingScope>> outer;
+      for (int i = 0; i < depth; ++i) {
+        outer.push_back(std::make_unique<platform::Stream::NestingScope>(stream));
+      }
+      if (depth < platform::Stream::kMaxNesting) {
+        EXPECT_NO_THROW(wall->Unserialize(stream)) << depth;
+      } else {
+        EXPECT_THROW(wall->Unserialize(stream), platform::NestingError) << depth;
+      }
+    }
   }
 }
 

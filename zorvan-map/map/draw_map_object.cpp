@@ -11,7 +11,11 @@ TZRDrawMapObject::TZRDrawMapObject() = default;
 
 // The picture holder goes before the inherited part of the object.
 TZRDrawMapObject::~TZRDrawMapObject() {
-  bitmap_.reset();
+  if (auto* extras = static_cast<Extras*>(MadeExtras())) extras->bitmap.reset();
+}
+
+std::unique_ptr<TZRObject::Extras> TZRDrawMapObject::MakeExtras() const {
+  return std::make_unique<Extras>();
 }
 
 void TZRDrawMapObject::SetX(std::int32_t column) {
@@ -35,19 +39,22 @@ void TZRDrawMapObject::SetY(std::int32_t row) {
 }
 
 TZRBitmap& TZRDrawMapObject::Bitmap() {
-  if (!bitmap_) bitmap_ = std::make_unique<TZRBitmap>();
-  return *bitmap_;
+  std::unique_ptr<TZRBitmap>& bitmap = static_cast<Extras&>(OwnExtras()).bitmap;
+  if (!bitmap) bitmap = std::make_unique<TZRBitmap>();
+  return *bitmap;
 }
 
 // Every object without a holder of its own answers this one, as empty as a
 // new holder.
 const TZRBitmap& TZRDrawMapObject::Bitmap() const {
   static const TZRBitmap empty;
-  return bitmap_ ? *bitmap_ : empty;
+  const auto* extras = static_cast<const Extras*>(MadeExtras());
+  return extras != nullptr && extras->bitmap ? *extras->bitmap : empty;
 }
 
 void TZRDrawMapObject::SetBitmap(TZRBitmap& source) {
-  if (&source == bitmap_.get()) return;
+  const auto* extras = static_cast<const Extras*>(MadeExtras());
+  if (extras != nullptr && &source == extras->bitmap.get()) return;
   TZRBitmap& bitmap = Bitmap();
   bitmap.Picture() = source.Picture();
   bitmap.FilePicture() = source.GetFilePicture();

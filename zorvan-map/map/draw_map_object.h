@@ -7,7 +7,8 @@
 
 // A located object that is drawn on a map: moves are tested against the map's
 // limits and repaint the map, and it owns a picture holder, made when first
-// asked for; until then it answers an empty holder.
+// asked for and kept among the extras; until then it answers an empty
+// holder.
 class TZRDrawMapObject : public TZRLocationObject {
   ZR_DECLARE_CLASS()
 
@@ -25,6 +26,9 @@ class TZRDrawMapObject : public TZRLocationObject {
   TZRBitmap& Bitmap();
   const TZRBitmap& Bitmap() const;
 
- private:
-  std::unique_ptr<TZRBitmap> bitmap_;
+ protected:
+  struct Extras : TZRLocationObject::Extras {
+    std::unique_ptr<TZRBitmap> bitmap;
+  };
+  std::unique_ptr<TZRObject::Extras> MakeExtras() const override;
 };

@@ -18,11 +18,30 @@ std::uint64_t LocationIndex::CellKey(std::int32_t x, std::int32_t y) {
   return KeyOfCell(x >> kCellShift, y >> kCellShift);
 }
 
+// Most come in map order, at the end. A cell holds up to 16 locations: it
+// grows by four times up to that, so that a full one is made in three steps
+// and one with a single object stays small.
 void LocationIndex::Place(std::vector<Entry>& entries, const Entry& entry) {
+  if (entries.size() == entries.capacity()) {
+    const std::size_t room = entries.capacity();
+    entries.reserve(room == 0 ? 1 : room < 16 ? room * 4 : room * 2);
+  }
+  if (entries.empty() || entries.back().slot < entry.slot) {
+    entries.push_back(entry);
+    return;
+  }
   const auto place =
       std::upper_bound(entries.begin(), entries.end(), entry.slot,
                        [](std::int32_t slot, const Entry& other) { return slot < other.slot; });
   entries.insert(place, entry);
+}
+
+std::vector<LocationIndex::Entry>& LocationIndex::CellAt(std::uint64_t key) {
+  if (last_cell_ == nullptr || key != last_key_) {
+    last_cell_ = &cells_[key];
+    last_key_ = key;
+  }
+  return *last_cell_;
 }
 
 std::vector<LocationIndex::Entry>::iterator LocationIndex::Find(std::vector<Entry>& entries,
@@ -33,7 +52,7 @@ std::vector<LocationIndex::Entry>::iterator LocationIndex::Find(std::vector<Entr
 
 void LocationIndex::Add(TZRLocationObject& object, std::int32_t slot) {
   const Entry entry{&object, slot, object.X(), object.Y()};
-  Place(cells_[CellKey(object.X(), object.Y())], entry);
+  Place(CellAt(CellKey(object.X(), object.Y())), entry);
   if (const std::optional<TZRDrawReach> reach = object.DrawReach()) {
     reach_.locations = std::max(reach_.locations, reach->locations);
     reach_.map_units = std::max(reach_.map_units, reach->map_units);
@@ -61,7 +80,10 @@ void LocationIndex::Remove(const TZRLocationObject& object) {
   const auto unbounded = UnboundedAt(found->slot);
   if (unbounded != unbounded_.end()) unbounded_.erase(unbounded);
   cell->erase(found);
-  if (cell->empty()) cells_.Erase(key);
+  if (cell->empty()) {
+    cells_.Erase(key);
+    CellsMoved();
+  }
 }
 
 void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y) {
@@ -80,8 +102,11 @@ void LocationIndex::Move(TZRLocationObject& object, std::int32_t from_x, std::in
     return;
   }
   cell->erase(found);
-  if (cell->empty()) cells_.Erase(from);
-  Place(cells_[to], entry);
+  if (cell->empty()) {
+    cells_.Erase(from);
+    CellsMoved();
+  }
+  Place(CellAt(to), entry);
 }
 
 void LocationIndex::CollectWithin(const Rect& rect, std::vector<Entry>& found) const {

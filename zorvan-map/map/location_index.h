@@ -65,12 +65,19 @@ class LocationIndex {
   // Into the cell and, for an object without reach, the unbounded list, at
   // its place in map order.
   static void Place(std::vector<Entry>& entries, const Entry& entry);
+  // The cell of the key, made when it has none. Objects come mostly in map
+  // order, and neighbours in the map share a cell: the last cell found is
+  // kept until the cells change places.
+  std::vector<Entry>& CellAt(std::uint64_t key);
+  void CellsMoved() { last_cell_ = nullptr; }
   static std::vector<Entry>::iterator Find(std::vector<Entry>& entries,
                                            const TZRLocationObject& object);
   std::vector<Entry>::iterator UnboundedAt(std::int32_t slot);
   void Widen(const TZRLocationObject& object);
 
   ProbingTable<std::vector<Entry>> cells_;
+  std::uint64_t last_key_ = 0;
+  std::vector<Entry>* last_cell_ = nullptr;
   std::vector<Entry> unbounded_;
   TZRDrawReach reach_{0.0, 0, 0};
   std::optional<Rect> span_;

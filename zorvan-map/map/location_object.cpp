@@ -59,6 +59,28 @@ void TZRLocationObject::Moved(std::int32_t from_x, std::int32_t from_y) {
   if (TZRMap* map = OwnerMap()) map->ObjectMoved(*this, from_x, from_y);
 }
 
+std::unique_ptr<TZRObject::Extras> TZRLocationObject::MakeExtras() const {
+  return std::make_unique<Extras>();
+}
+
+double TZRLocationObject::Width() const {
+  const auto* extras = static_cast<const Extras*>(MadeExtras());
+  return extras != nullptr ? extras->width : 1.0;
+}
+
+double TZRLocationObject::Height() const {
+  const auto* extras = static_cast<const Extras*>(MadeExtras());
+  return extras != nullptr ? extras->height : 1.0;
+}
+
+void TZRLocationObject::SetWidth(double width) {
+  static_cast<Extras&>(OwnExtras()).width = width;
+}
+
+void TZRLocationObject::SetHeight(double height) {
+  static_cast<Extras&>(OwnExtras()).height = height;
+}
+
 TZRMap* TZRLocationObject::OwnerMap() const {
   TZRNoun* owner = Owner();
   if (owner == nullptr || !owner->ClassType().InheritsFrom(TZRCollection::Class())) return nullptr;

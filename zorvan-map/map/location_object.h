@@ -25,17 +25,18 @@ struct TZRDrawReach {
 
 // A game object standing at one location (column X, row Y) of a map. Width
 // and Height, in locations, describe the rectangle a moving object covers;
-// they are not stored.
+// they are not written in records, and are kept among the extras (see
+// TZRObject), since most objects never have theirs set.
 class TZRLocationObject : public TZRObject {
   ZR_DECLARE_CLASS()
 
  public:
   std::int32_t X() const { return x_; }
   std::int32_t Y() const { return y_; }
-  double Width() const { return width_; }
-  double Height() const { return height_; }
-  void SetWidth(double width) { width_ = width; }
-  void SetHeight(double height) { height_ = height; }
+  double Width() const;
+  double Height() const;
+  void SetWidth(double width);
+  void SetHeight(double height);
 
   // Abstract here; drawable objects move with the map's bounds test.
   virtual void SetX(std::int32_t column);
@@ -61,6 +62,12 @@ class TZRLocationObject : public TZRObject {
   TZRMap* OwnerMap() const;
 
  protected:
+  struct Extras : TZRObject::Extras {
+    double width = 1.0;
+    double height = 1.0;
+  };
+  std::unique_ptr<TZRObject::Extras> MakeExtras() const override;
+
   // Direct writes, without any test or repaint; the map holding the object
   // learns where it stands now.
   void StoreX(std::int32_t column);
@@ -71,6 +78,4 @@ class TZRLocationObject : public TZRObject {
 
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
-  double width_ = 1.0;
-  double height_ = 1.0;
 };

@@ -52,15 +52,15 @@ class TZRBaseClass : public platform::Persistent {
   std::int32_t Version() const { return version_; }
   std::int32_t Id() const { return id_; }
   void SetId(std::int32_t id) { id_ = id; }
-  TZRBaseClass* Host() const { return host_; }
-  void SetHost(TZRBaseClass* host) { host_ = host; }
+  // The object this one belongs to; only a picture holder has one, so it
+  // alone keeps the field.
+  virtual TZRBaseClass* Host() const { return nullptr; }
 
  protected:
   // For objects that stand for one read from a record of that version.
   void SetVersion(std::int32_t version) { version_ = version; }
 
  private:
-  TZRBaseClass* host_ = nullptr;
   std::int32_t version_ = 0;
   std::int32_t id_ = 0;
 };
@@ -83,12 +83,18 @@ const T& ObjectAs(const TZRBaseClass& object) {
   return ObjectAs<T>(const_cast<TZRBaseClass&>(object));
 }
 
-// A new instance of the model class `descriptor`, which must derive from T.
+// An error naming both classes unless the class `descriptor` derives from T.
 template <class T>
-std::unique_ptr<T> CreateInstanceOf(const platform::ClassDescriptor& descriptor) {
+void RequireDescendant(const platform::ClassDescriptor& descriptor) {
   if (!descriptor.InheritsFrom(T::Class())) {
     throw platform::Error(std::string(descriptor.name) + " is not a " + T::Class().name);
   }
+}
+
+// A new instance of the model class `descriptor`, which must derive from T.
+template <class T>
+std::unique_ptr<T> CreateInstanceOf(const platform::ClassDescriptor& descriptor) {
+  RequireDescendant<T>(descriptor);
   return std::unique_ptr<T>(static_cast<T*>(descriptor.CreateInstance().release()));
 }
 

@@ -25,9 +25,18 @@ std::int32_t ChildList::IndexOf(const TZRBaseClass* item) const {
       if (slots_[i]) slot_of.Put(slots_[i].get(), static_cast<std::int32_t>(i));
     }
   }
+  // The child and its slot are what a Delete of the answer, which as a rule
+  // follows, touches first: they are fetched while the table is searched.
+  __builtin_prefetch(item);
   const std::int32_t slot = slot_of.Find(item);
-  if (slot < 0 || holes_ == 0) return slot;
-  return slot - places_->hole_tree.HolesBefore(static_cast<std::size_t>(slot));
+  if (slot < 0) return slot;
+  __builtin_prefetch(&slots_[static_cast<std::size_t>(slot)]);
+  if (holes_ == 0) return slot;
+  const std::int32_t index = slot - places_->hole_tree.HolesBefore(static_cast<std::size_t>(slot));
+  // A Delete(IndexOf(child)) then finds the slot again at once.
+  places_->last_index = index;
+  places_->last_slot = static_cast<std::size_t>(slot);
+  return index;
 }
 
 std::int32_t ChildList::SlotOf(std::int32_t index) const {

@@ -1,10 +1,12 @@
 #include "zorvan-map/model/container.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "zorvan-map/model/model_error.h"
 #include "zorvan-map/model/string_atom.h"
 #include "zorvan-map/platform/numbers.h"
+#include "zorvan-map/platform/object_blocks.h"
 #include "zorvan-map/platform/ref_list.h"
 #include "zorvan-map/platform/stream_atoms.h"
 
@@ -124,6 +126,13 @@ void TZRContainer::SerializeChildren(platform::Stream& stream) const {
 
 void TZRContainer::Unserialize(platform::Stream& stream) {
   platform::Stream::NestingScope nesting(stream);
+  // The objects of a large record are placed in blocks, the children's own
+  // among them.
+  std::optional<platform::ObjectBlocks> blocks;
+  if (platform::ObjectBlocks::InForce() == nullptr &&
+      stream.Remaining() >= platform::ObjectBlocks::kWorthwhileBytes) {
+    blocks.emplace();
+  }
   TZRCollection::Unserialize(stream);
   const std::int32_t last_index = platform::ReadInt32Checked(stream);
   if (Version() > 1) platform::ReadInt32(stream, next_id_);
@@ -138,14 +147,19 @@ void TZRContainer::Unserialize(platform::Stream& stream) {
 }
 
 std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagClass& last) const {
-  const std::string_view tag = ReadStringView(stream, last.room);
-  if (last.found == nullptr || tag != last.tag) {
-    const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
-    if (!AcceptsChild(child_class)) throw FormatError();
-    last.found = &child_class;
-    last.tag = tag;
+  if (last.found == nullptr || !stream.SkipIfNext(AsBytes(last.atom))) {
+    const std::string_view tag = ReadStringView(stream, last.room);
+    if (last.found == nullptr || tag != last.tag) {
+      const platform::ClassDescriptor& child_class = FindCreatableClass(tag);
+      if (!AcceptsChild(child_class)) throw FormatError();
+      // Tested once for all the children of the class.
+      RequireDescendant<TZRNoun>(child_class);
+      last.found = &child_class;
+      last.tag = tag;
+      last.atom = StringAtomBytes(tag);
+    }
   }
-  std::unique_ptr<TZRNoun> child = CreateInstanceOf<TZRNoun>(*last.found);
+  std::unique_ptr<TZRNoun> child(static_cast<TZRNoun*>(last.found->CreateInstance().release()));
   child->Unserialize(stream);
   return child;
 }

@@ -70,6 +70,8 @@ class TZRContainer : public TZRCollection {
   struct TagClass {
     std::string room;
     std::string tag;
+    // The tag as the record holds it, recognised without reading it.
+    std::string atom;
     const platform::ClassDescriptor* found = nullptr;
   };
 

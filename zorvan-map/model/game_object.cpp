@@ -5,30 +5,34 @@
 ZR_DEFINE_CLASS(TZRObject, &TZRNoun::Class(), nullptr, nullptr)
 
 TZRObject::~TZRObject() {
-  if (!tick_lists_) return;
-  for (auto& action : tick_lists_->actions) action.reset();
-  for (auto& handler : tick_lists_->handlers) handler.reset();
+  if (!extras_) return;
+  for (auto& action : extras_->actions) action.reset();
+  for (auto& handler : extras_->handlers) handler.reset();
 }
 
 void TZRObject::Tick() {
-  if (!tick_lists_) return;
-  const std::vector<std::unique_ptr<TZRTickAction>>& tick_actions = tick_lists_->actions;
+  if (!extras_) return;
+  const std::vector<std::unique_ptr<TZRTickAction>>& tick_actions = extras_->actions;
   const std::size_t actions = tick_actions.size();
   for (std::size_t i = 0; i < actions && i < tick_actions.size(); ++i) {
     TZRTickAction& action = *tick_actions[i];
     action.Run(*this);
     ++action.RunCount;
   }
-  const std::vector<std::unique_ptr<TZRTickHandler>>& tick_handlers = tick_lists_->handlers;
+  const std::vector<std::unique_ptr<TZRTickHandler>>& tick_handlers = extras_->handlers;
   const std::size_t handlers = tick_handlers.size();
   for (std::size_t i = 0; i < handlers && i < tick_handlers.size(); ++i) {
     if (tick_handlers[i]->Enabled != 0) tick_handlers[i]->Run();
   }
 }
 
-TZRObject::TickLists& TZRObject::Lists() {
-  if (!tick_lists_) tick_lists_ = std::make_unique<TickLists>();
-  return *tick_lists_;
+std::unique_ptr<TZRObject::Extras> TZRObject::MakeExtras() const {
+  return std::make_unique<Extras>();
+}
+
+TZRObject::Extras& TZRObject::OwnExtras() {
+  if (!extras_) extras_ = MakeExtras();
+  return *extras_;
 }
 
 std::int32_t TZRObject::SendTo(TZRObject& receiver, TZRMessage& message) {

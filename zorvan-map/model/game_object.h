@@ -52,16 +52,24 @@ class TZRObject : public TZRNoun {
   // A short description for lists and window texts.
   virtual std::string GetDetails() const;
 
-  std::vector<std::unique_ptr<TZRTickAction>>& TickActions() { return Lists().actions; }
-  std::vector<std::unique_ptr<TZRTickHandler>>& TickHandlers() { return Lists().handlers; }
+  std::vector<std::unique_ptr<TZRTickAction>>& TickActions() { return OwnExtras().actions; }
+  std::vector<std::unique_ptr<TZRTickHandler>>& TickHandlers() { return OwnExtras().handlers; }
 
- private:
-  struct TickLists {
+ protected:
+  // What few objects have, kept apart and made when first needed, so that
+  // the many objects that never have it stay small: the tick lists here.
+  // A descendant with fields of that kind keeps them in an Extras of its
+  // own, derived from its parent's, which its MakeExtras makes.
+  struct Extras {
+    virtual ~Extras() = default;
     std::vector<std::unique_ptr<TZRTickAction>> actions;
     std::vector<std::unique_ptr<TZRTickHandler>> handlers;
   };
-  TickLists& Lists();
+  virtual std::unique_ptr<Extras> MakeExtras() const;
+  Extras& OwnExtras();
+  // nullptr until made.
+  Extras* MadeExtras() const { return extras_.get(); }
 
-  // Made when first asked for: most objects never tick anything.
-  std::unique_ptr<TickLists> tick_lists_;
+ private:
+  std::unique_ptr<Extras> extras_;
 };

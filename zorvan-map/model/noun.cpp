@@ -1,9 +1,52 @@
 #include "zorvan-map/model/noun.h"
 
 #include "zorvan-map/platform/error.h"
+#include "zorvan-map/platform/object_blocks.h"
 
 ZR_DEFINE_CLASS(TZRNoun, &TZRBaseClass::Class(), nullptr, nullptr)
 
+namespace {
+
+bool PlacedInBlocks(const TZRNoun* object) {
+  const platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
+  return blocks != nullptr && blocks->Filling(object);
+}
+
+}  // namespace
+
+// While it is made, an object placed in blocks stands in the block being
+// filled; one made elsewhere never does. One inside an object placed there
+// is marked as well, and is never freed on its own.
+TZRNoun::TZRNoun() : owner_(PlacedInBlocks(this) ? kInBlocks : 0) {}
+
 void TZRNoun::Tick() {
   throw platform::AbstractError();
+}
+
+void* TZRNoun::operator new(std::size_t size) {
+  if (platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
+      blocks != nullptr && size <= platform::ObjectBlocks::kLargestObject) {
+    return blocks->Allocate(size);
+  }
+  return ::operator new(size);
+}
+
+void TZRNoun::operator delete(TZRNoun* object, std::destroying_delete_t, std::size_t size) {
+  const bool in_blocks = (object->owner_ & kInBlocks) != 0;
+  object->~TZRNoun();
+  if (in_blocks) {
+    platform::ObjectBlocks::Release(object, size);
+  } else {
+    ::operator delete(object);
+  }
+}
+
+// The blocks in force when the object was made are in force still.
+void TZRNoun::operator delete(void* memory, std::size_t size) {
+  if (platform::ObjectBlocks::InForce() != nullptr &&
+      size <= platform::ObjectBlocks::kLargestObject) {
+    platform::ObjectBlocks::Release(memory, size);
+  } else {
+    ::operator delete(memory);
+  }
 }

@@ -27,6 +27,9 @@ class TZRBitmap : public TZRBaseClass {
   void SetFileName(std::string name) { file_name_ = std::move(name); }
   const std::string& Description() const { return description_; }
   void SetDescription(std::string text) { description_ = std::move(text); }
+  // The drawable object that took a picture into this holder.
+  TZRBaseClass* Host() const override { return host_; }
+  void SetHost(TZRBaseClass* host) { host_ = host; }
 
   // The holder's record: header, HasPicture, FileName, Embedded, Picture and,
   // when embedded, FilePicture. An empty Picture is written as nothing, or as
@@ -41,4 +44,5 @@ class TZRBitmap : public TZRBaseClass {
   std::uint8_t embedded_ = 0;
   std::string file_name_;
   std::string description_;
+  TZRBaseClass* host_ = nullptr;
 };

@@ -30,13 +30,34 @@ std::string_view ReadStringView(platform::Stream& stream, std::string& room) {
   return room;
 }
 
-// Class names are short: a plain loop beats a call to memcmp.
+std::string StringAtomBytes(std::string_view text) {
+  const auto length = static_cast<std::uint32_t>(text.size());
+  std::string bytes{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8 & 0xFF),
+                    static_cast<char>(length >> 16 & 0xFF), static_cast<char>(length >> 24)};
+  bytes.append(text);
+  return bytes;
+}
+
+std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+// Class names are short: a plain loop beats a call to memcmp. A string
+// the read window holds is compared where it stands.
 bool ReadStringEquals(platform::Stream& stream, std::string_view expected) {
-  std::string room;
-  const std::string_view text = ReadStringView(stream, room);
-  if (text.size() != expected.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != expected[i]) return false;
-  }
-  return true;
+  const std::int32_t length = platform::ReadInt32Checked(stream);
+  if (length <= 0) return expected.empty();
+  if (!stream.Holds(length)) throw platform::StreamReadError();
+  const auto size = static_cast<std::size_t>(length);
+  const auto equal = [&expected, size](const auto* text) {
+    if (size != expected.size()) return false;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (static_cast<char>(text[i]) != expected[i]) return false;
+    }
+    return true;
+  };
+  if (const std::uint8_t* bytes = stream.TakeFromWindow(size)) return equal(bytes);
+  std::string room(size, '\0');
+  stream.ReadBuffer(room.data(), size);
+  return equal(room.data());
 }

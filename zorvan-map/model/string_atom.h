@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,3 +19,8 @@ std::string_view ReadStringView(platform::Stream& stream, std::string& room);
 // Reads a string as ReadString does, with the same failures, and answers
 // whether it is `expected`, without making a string of it.
 bool ReadStringEquals(platform::Stream& stream, std::string_view expected);
+// The bytes WriteString writes for the text, for recognising them at once
+// where a stream holds them (platform::Stream::SkipIfNext).
+std::string StringAtomBytes(std::string_view text);
+std::span<const std::uint8_t> AsBytes(const std::string& bytes);
+std::span<const std::uint8_t> AsBytes(const std::string&& bytes) = delete;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace platform {
 
@@ -46,6 +47,16 @@ class Stream {
     const std::uint8_t* taken = window_next_;
     window_next_ += count;
     return taken;
+  }
+  // Takes the next bytes when the read window holds exactly `expected`
+  // next, as a read would; answers whether it did.
+  bool SkipIfNext(std::span<const std::uint8_t> expected) {
+    if (expected.size() > static_cast<std::size_t>(window_end_ - window_next_) ||
+        std::memcmp(window_next_, expected.data(), expected.size()) != 0) {
+      return false;
+    }
+    window_next_ += expected.size();
+    return true;
   }
   // Whether `count` more bytes are there to read, asked of the read window
   // first.

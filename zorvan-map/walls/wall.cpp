@@ -56,10 +56,19 @@ void TZRWall::Serialize(platform::Stream& stream) const {
 // A wall without a container of its own reads the record into one on the
 // stack, and keeps it only when it holds more than an empty record does;
 // what a failing record left in it stays, as in a container of its own.
+// The empty record this program writes, which nearly every wall holds, is
+// known at a glance.
 void TZRWall::ReadParts(platform::Stream& stream) {
   if (parts_) {
     parts_->Unserialize(stream);
     return;
+  }
+  {
+    const platform::Stream::NestingScope nesting(stream);
+    if (stream.SkipIfNext(TZRWallPartsContainer::EmptyRecord())) {
+      empty_parts_version_ = CurrentVersion();
+      return;
+    }
   }
   TZRWallPartsContainer read(empty_parts_version_);
   try {

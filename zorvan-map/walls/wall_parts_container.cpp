@@ -1,5 +1,9 @@
 #include "zorvan-map/walls/wall_parts_container.h"
 
+#include <vector>
+
+#include "zorvan-map/platform/memory_stream.h"
+
 ZR_DEFINE_CLASS(TZRWallPartsContainer, &TZRPartsContainer::Class(),
                 platform::MakeInstance<TZRWallPartsContainer>, "Список частей стены")
 
@@ -12,6 +16,15 @@ const TZRWallPartsContainer& TZRWallPartsContainer::Shared(std::int32_t version)
   static const TZRWallPartsContainer made;
   static const TZRWallPartsContainer read(CurrentVersion());
   return version == 0 ? made : read;
+}
+
+std::span<const std::uint8_t> TZRWallPartsContainer::EmptyRecord() {
+  static const std::vector<std::uint8_t> record = [] {
+    platform::MemoryStream stream;
+    TZRWallPartsContainer().Serialize(stream);
+    return stream.Bytes();
+  }();
+  return record;
 }
 
 std::unique_ptr<TZRWallPartsContainer> TZRWallPartsContainer::Moved() {

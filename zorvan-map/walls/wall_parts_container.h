@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "zorvan-map/map/parts_container.h"
 #include "zorvan-map/model/pointer_collection.h"
@@ -24,6 +25,9 @@ class TZRWallPartsContainer : public TZRPartsContainer {
   // A container, shared by every wall without one of its own, that is empty
   // as Untouched says and answers the version (0 or CurrentVersion()).
   static const TZRWallPartsContainer& Shared(std::int32_t version);
+  // The record this program writes for an empty container: reading it
+  // gives one that Untouched says is empty, of CurrentVersion().
+  static std::span<const std::uint8_t> EmptyRecord();
   // A new container holding what this one holds, parts and numbers and
   // version; this one is left empty.
   std::unique_ptr<TZRWallPartsContainer> Moved();
