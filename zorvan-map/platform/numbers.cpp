@@ -22,12 +22,14 @@ F CheckedDivide(F a, F b) {
   return quotient;
 }
 
-// Whether b is a normal double of plus or minus a power of two: then a / b
-// loses nothing unless the quotient is subnormal or infinite.
-bool IsPowerOfTwo(double b) {
+// The reciprocal of b when b is a normal double of plus or minus a power of
+// two and its reciprocal is one too, else 0: a times it is then exactly
+// a / b, the multiplication being the quicker.
+double ExactReciprocal(double b) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(b);
   const std::uint64_t exponent = bits >> 52 & 0x7FF;
-  return (bits & 0xFFFFFFFFFFFFF) == 0 && exponent != 0 && exponent != 0x7FF;
+  if ((bits & 0xFFFFFFFFFFFFF) != 0 || exponent == 0 || exponent > 0x7FD) return 0;
+  return std::bit_cast<double>((bits & 0x8000000000000000) | (0x7FE - exponent) << 52);
 }
 
 }  // namespace
@@ -47,14 +49,15 @@ std::int32_t RoundToInt32(long double value) {
 // and so rounds as they do. One that is one of them is the exact quotient
 // when b is a power of two, and a tie then.
 std::int32_t RoundedQuotient(double a, double b) {
-  const double quotient = a / b;
+  const double reciprocal = ExactReciprocal(b);
+  const double quotient = reciprocal != 0 ? a * reciprocal : a / b;
   // False for infinities and NaN; within it the rounded quotient fits.
   if (std::abs(quotient) < 2147483647.0) {
     // Truncation and the fraction it leaves are exact in any rounding mode.
     const auto whole = static_cast<std::int64_t>(quotient);
     const double fraction = quotient - static_cast<double>(whole);
     const double from_half = std::abs(fraction) - 0.5;
-    if (from_half != 0 || IsPowerOfTwo(b)) {
+    if (from_half != 0 || reciprocal != 0) {
       const bool away = from_half > 0 || (from_half == 0 && whole % 2 != 0);
       const std::int64_t step = !away ? 0 : fraction > 0 ? 1 : -1;
       return static_cast<std::int32_t>(whole + step);
