@@ -203,17 +203,22 @@ std::unique_ptr<TZRLocationObjectsCollection> TZRMap::GetObjectsOfClassAt(
 void TZRMap::Redraw() {
   if (image_ == nullptr) return;
   if (repaint_scopes_ > 0 &&
-      (axes_ == nullptr || (ShownLocations() && Index().Unbounded().empty()))) {
+      (axes_ == nullptr || (ShownLocations(*axes_, *image_) && Index().Unbounded().empty()))) {
     repaint_waiting_ = true;
     return;
   }
   Paint();
 }
 
+void TZRMap::PaintOn(platform::Image& image, const TZRAxesSystem& axes,
+                     const TZRStandIn& stand_in) const {
+  PaintThrough(image, &axes, &stand_in);
+}
+
 void TZRMap::DrawOver(const TZRLocationObject& object) {
   if (image_ == nullptr || axes_ == nullptr) return;
   if (repaint_waiting_) Paint();
-  DrawObject(object);
+  DrawObject(*image_, *axes_, object);
 }
 
 void TZRMap::ObjectMoved(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y) {
@@ -222,13 +227,23 @@ void TZRMap::ObjectMoved(TZRLocationObject& object, std::int32_t from_x, std::in
 
 void TZRMap::Paint() {
   repaint_waiting_ = false;
-  image_->GetCanvas().FillRect(0, 0, image_->Width(), image_->Height());
-  if (axes_ == nullptr) return;
-  const std::optional<LocationIndex::Rect> shown = ShownLocations();
+  PaintThrough(*image_, axes_, nullptr);
+}
+
+void TZRMap::PaintThrough(platform::Image& image, const TZRAxesSystem* axes,
+                          const TZRStandIn* stand_in) const {
+  image.GetCanvas().FillRect(0, 0, image.Width(), image.Height());
+  if (axes == nullptr) return;
+  const auto draw = [&](const TZRLocationObject& object) {
+    DrawObject(image, *axes, stand_in != nullptr ? (*stand_in)(object) : object);
+  };
+  const std::optional<LocationIndex::Rect> shown = ShownLocations(*axes, image);
   const std::optional<LocationIndex::Rect>& span = Index().Span();
   if (!shown || (span && shown->left <= span->left && span->right <= shown->right &&
                  shown->bottom <= span->bottom && span->top <= shown->top)) {
-    DrawEvery();
+    Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
+      draw(static_cast<const TZRLocationObject&>(child));
+    });
     return;
   }
   // The objects that may show, and those that may draw anywhere, in map
@@ -244,28 +259,24 @@ void TZRMap::Paint() {
                             return a.slot == b.slot;
                           }),
               drawn.end());
-  for (const LocationIndex::Entry& entry : drawn) DrawObject(*entry.object);
+  for (const LocationIndex::Entry& entry : drawn) draw(*entry.object);
 }
 
-void TZRMap::DrawEvery() {
-  Children().ForEachChild([this](const TZRNoun& child, std::int32_t) {
-    DrawObject(static_cast<const TZRLocationObject&>(child));
-  });
-}
-
-void TZRMap::DrawObject(const TZRLocationObject& object) {
+void TZRMap::DrawObject(platform::Image& image, const TZRAxesSystem& axes,
+                        const TZRLocationObject& object) const {
   if (!skips_undrawable_) {
-    object.Draw(*image_, location_size_, *axes_);
+    object.Draw(image, location_size_, axes);
     return;
   }
   try {
-    object.Draw(*image_, location_size_, *axes_);
+    object.Draw(image, location_size_, axes);
   } catch (const platform::AbstractError&) {
     // The view marks it.
   }
 }
 
-std::optional<LocationIndex::Rect> TZRMap::ShownLocations() const {
+std::optional<LocationIndex::Rect> TZRMap::ShownLocations(const TZRAxesSystem& axes,
+                                                          const platform::Image& image) const {
   const LocationIndex& index = Index();
   const std::optional<LocationIndex::Rect>& span = index.Span();
   if (!span) return LocationIndex::Rect{0, -1, 0, -1};
@@ -274,12 +285,12 @@ std::optional<LocationIndex::Rect> TZRMap::ShownLocations() const {
                                  std::abs(static_cast<long double>(location_size_)) +
                              reach.map_units;
   const auto columns = ShownAlong(
-      {static_cast<long double>(location_size_), axes_->ScaleX(),
-       static_cast<long double>(axes_->OriginX()), static_cast<long double>(image_->Width())},
+      {static_cast<long double>(location_size_), axes.ScaleX(),
+       static_cast<long double>(axes.OriginX()), static_cast<long double>(image.Width())},
       span->left, span->right, beyond, reach.pixels);
   const auto rows = ShownAlong(
-      {static_cast<long double>(location_size_), axes_->ScaleY(),
-       static_cast<long double>(axes_->OriginY()), static_cast<long double>(image_->Height())},
+      {static_cast<long double>(location_size_), axes.ScaleY(),
+       static_cast<long double>(axes.OriginY()), static_cast<long double>(image.Height())},
       span->bottom, span->top, beyond, reach.pixels);
   if (!columns || !rows) return std::nullopt;
   return LocationIndex::Rect{columns->first, columns->second, rows->first, rows->second};

@@ -96,6 +96,11 @@ class TZRMap : public TZRContainer {
   // it draws beyond its location, and every point of each lies well inside
   // what the axes system can place. The picture is the same either way.
   void Redraw();
+  // Paints the map as Redraw paints it, on another image through other axes,
+  // each object drawn as what stands in for it; the map, its image and its
+  // axes stay as they are. A stand-in lies where its object lies and draws
+  // no farther beyond it.
+  void PaintOn(platform::Image& image, const TZRAxesSystem& axes, const TZRStandIn& stand_in) const;
   // Draws the object over what the image shows, after any repaint that
   // waits.
   void DrawOver(const TZRLocationObject& object);
@@ -121,11 +126,17 @@ class TZRMap : public TZRContainer {
   // Made when first asked for, kept up to date from then on.
   const LocationIndex& Index() const;
   void Paint();
-  void DrawEvery();
-  void DrawObject(const TZRLocationObject& object);
-  // The locations whose objects may show on the image, when skipping the
-  // others is sure not to change the picture or hide an error.
-  std::optional<LocationIndex::Rect> ShownLocations() const;
+  // Fills the image, then draws the objects that may show through the axes
+  // (none without axes), each as its stand-in when there is one.
+  void PaintThrough(platform::Image& image, const TZRAxesSystem* axes,
+                    const TZRStandIn* stand_in) const;
+  void DrawObject(platform::Image& image, const TZRAxesSystem& axes,
+                  const TZRLocationObject& object) const;
+  // The locations whose objects may show on the image through the axes,
+  // when skipping the others is sure not to change the picture or hide an
+  // error.
+  std::optional<LocationIndex::Rect> ShownLocations(const TZRAxesSystem& axes,
+                                                    const platform::Image& image) const;
 
   std::int32_t max_x_ = 0;
   std::int32_t max_y_ = 0;

@@ -24,6 +24,11 @@ TZRPlayUnit::TZRPlayUnit() {
   SetHeight(kSize);
 }
 
+void TZRPlayUnit::WalkOn(const TZRMap& map, const play::PlayDoors& doors) {
+  walked_ = &map;
+  doors_ = &doors;
+}
+
 void TZRPlayUnit::Tick() {
   if (rules_ == play::MovementRules::Library) {
     TickByLibraryRules();
@@ -41,7 +46,11 @@ void TZRPlayUnit::TickByLibraryRules() {
   for (std::int32_t k = 0; k < intended->Count(); ++k) {
     allowed.SetValue(k, intended->GetValue(k));
   }
-  MultiplyByBlocking(*intended, allowed);
+  if (walked_ != nullptr) {
+    MultiplyByBlocking(*walked_, doors_->StandIn(), *intended, allowed);
+  } else {
+    MultiplyByBlocking(*intended, allowed);
+  }
   SetVelocityX(allowed.GetValue(0));
   SetVelocityY(allowed.GetValue(1));
   TZRUnit::Tick();
@@ -55,7 +64,11 @@ void TZRPlayUnit::TickByLibraryRules() {
 void TZRPlayUnit::TickSoundly() {
   const double intended_x = VelocityX();
   const double intended_y = VelocityY();
-  const play::Movement moved = play::MoveUnit(*this, intended_x, intended_y);
+  const play::Movement moved =
+      walked_ != nullptr
+          ? play::MoveUnit(*walked_, doors_->StandIn(),
+                           {PositionX(), PositionY(), Width(), Height()}, intended_x, intended_y)
+          : play::MoveUnit(*this, intended_x, intended_y);
   SetVelocityX(moved.x - PositionX());
   SetVelocityY(moved.y - PositionY());
   TZRUnit::Tick();
