@@ -229,9 +229,13 @@ TEST_F(CulledRepaint, PaintsWhatDrawingEveryObjectPaints) {
   for (int i = 0; i < 1000; ++i) {
     const std::unique_ptr<TZRMap> map = views.Next();
     const Painted every = EveryObject(*map, views.width, views.height);
+    // The first repaint goes without the location index, the next with it.
     const Painted redrawn = Redrawn(*map, views.width, views.height);
     ASSERT_EQ(redrawn.error, every.error) << "map " << i;
     ASSERT_TRUE(redrawn.picture == every.picture) << "map " << i;
+    const Painted again = Redrawn(*map, views.width, views.height);
+    ASSERT_EQ(again.error, every.error) << "map " << i << ", painted again";
+    ASSERT_TRUE(again.picture == every.picture) << "map " << i << ", painted again";
   }
 }
 

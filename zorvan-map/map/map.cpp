@@ -237,10 +237,45 @@ void TZRMap::PaintThrough(platform::Image& image, const TZRAxesSystem* axes,
   const auto draw = [&](const TZRLocationObject& object) {
     DrawObject(image, *axes, stand_in != nullptr ? (*stand_in)(object) : object);
   };
+  const auto holds_every = [](const std::optional<LocationIndex::Rect>& shown,
+                              const std::optional<LocationIndex::Rect>& span) {
+    return !shown || (span && shown->left <= span->left && span->right <= shown->right &&
+                      shown->bottom <= span->bottom && span->top <= shown->top);
+  };
+  // A map painted once, as zrmtool render paints one, needs no location
+  // index: one pass over the objects finds what the index would tell of
+  // them, where they lie and how far they may draw, and another draws those
+  // that may show. A map painted again makes the index.
+  if (!index_ && !painted_) {
+    painted_ = true;
+    std::optional<LocationIndex::Rect> span;
+    TZRDrawReach reach{0.0, 0, 0};
+    Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
+      const auto& object = static_cast<const TZRLocationObject&>(child);
+      const std::int64_t x = object.X();
+      const std::int64_t y = object.Y();
+      span = span ? LocationIndex::Rect{std::min(span->left, x), std::max(span->right, x),
+                                        std::min(span->bottom, y), std::max(span->top, y)}
+                  : LocationIndex::Rect{x, x, y, y};
+      if (const std::optional<TZRDrawReach> own = object.DrawReach()) {
+        reach = {std::max(reach.locations, own->locations),
+                 std::max(reach.map_units, own->map_units), std::max(reach.pixels, own->pixels)};
+      }
+    });
+    const std::optional<LocationIndex::Rect> shown = ShownLocations(span, reach, *axes, image);
+    const bool every = holds_every(shown, span);
+    Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
+      const auto& object = static_cast<const TZRLocationObject&>(child);
+      if (every || !object.DrawReach() ||
+          (shown->left <= object.X() && object.X() <= shown->right && shown->bottom <= object.Y() &&
+           object.Y() <= shown->top)) {
+        draw(object);
+      }
+    });
+    return;
+  }
   const std::optional<LocationIndex::Rect> shown = ShownLocations(*axes, image);
-  const std::optional<LocationIndex::Rect>& span = Index().Span();
-  if (!shown || (span && shown->left <= span->left && span->right <= shown->right &&
-                 shown->bottom <= span->bottom && span->top <= shown->top)) {
+  if (holds_every(shown, Index().Span())) {
     Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
       draw(static_cast<const TZRLocationObject&>(child));
     });
@@ -277,10 +312,13 @@ void TZRMap::DrawObject(platform::Image& image, const TZRAxesSystem& axes,
 
 std::optional<LocationIndex::Rect> TZRMap::ShownLocations(const TZRAxesSystem& axes,
                                                           const platform::Image& image) const {
-  const LocationIndex& index = Index();
-  const std::optional<LocationIndex::Rect>& span = index.Span();
+  return ShownLocations(Index().Span(), Index().Reach(), axes, image);
+}
+
+std::optional<LocationIndex::Rect> TZRMap::ShownLocations(
+    const std::optional<LocationIndex::Rect>& span, const TZRDrawReach& reach,
+    const TZRAxesSystem& axes, const platform::Image& image) const {
   if (!span) return LocationIndex::Rect{0, -1, 0, -1};
-  const TZRDrawReach& reach = index.Reach();
   const long double beyond = static_cast<long double>(reach.locations) *
                                  std::abs(static_cast<long double>(location_size_)) +
                              reach.map_units;

@@ -137,6 +137,12 @@ class TZRMap : public TZRContainer {
   // error.
   std::optional<LocationIndex::Rect> ShownLocations(const TZRAxesSystem& axes,
                                                     const platform::Image& image) const;
+  // The same for objects whose locations span `span` (nothing: none) and
+  // that draw as far as `reach` beyond them.
+  std::optional<LocationIndex::Rect> ShownLocations(const std::optional<LocationIndex::Rect>& span,
+                                                    const TZRDrawReach& reach,
+                                                    const TZRAxesSystem& axes,
+                                                    const platform::Image& image) const;
 
   std::int32_t max_x_ = 0;
   std::int32_t max_y_ = 0;
@@ -145,6 +151,8 @@ class TZRMap : public TZRContainer {
   std::int32_t location_size_ = 0;
   platform::Image* image_ = nullptr;
   mutable std::unique_ptr<LocationIndex> index_;
+  // Whether the map was painted before, without an index.
+  mutable bool painted_ = false;
   int repaint_scopes_ = 0;
   bool repaint_waiting_ = false;
   bool skips_undrawable_ = false;
