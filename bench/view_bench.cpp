@@ -137,17 +137,38 @@ editor::ReachTool& ReachShown(Editor& editor) {
   return dynamic_cast<editor::ReachTool&>(editor.Window().Tools().Active());
 }
 
-// A click in the middle of the view on the open map: a new start.
+// A click in the middle of the view on the open map, or beside it in turn:
+// a new start each time. A click on a target comes between, apart.
 void ReachClick(benchmark::State& state) {
   Editor editor(bench::OpenMapFile(kOpenSide));
   editor::ReachTool& reach = ReachShown(editor);
   const editor::Location middle = editor.Middle();
+  int click = 0;
   for (auto _ : state) {
-    reach.Clicked(middle, Qt::NoModifier);
+    reach.Clicked({middle.x + (++click % 2), middle.y}, Qt::NoModifier);
     editor.Paint();
+    state.PauseTiming();
+    reach.Clicked({0, 0}, Qt::NoModifier);
+    state.ResumeTiming();
   }
   if (reach.Shown() == nullptr || reach.Shown()->Count() == 0) {
     state.SkipWithError("nothing reached");
+  }
+  Failed(state);
+}
+
+// The click after a start: the target in the map's far corner, the shortest
+// path to it drawn.
+void ReachTargetClick(benchmark::State& state) {
+  Editor editor(bench::OpenMapFile(kOpenSide));
+  editor::ReachTool& reach = ReachShown(editor);
+  const editor::Location middle = editor.Middle();
+  for (auto _ : state) {
+    state.PauseTiming();
+    reach.Clicked(middle, Qt::NoModifier);
+    state.ResumeTiming();
+    reach.Clicked({kOpenSide - 1, kOpenSide - 1}, Qt::NoModifier);
+    editor.Paint();
   }
   Failed(state);
 }
@@ -207,6 +228,10 @@ void Register() {
         ->UseRealTime();
   }
   benchmark::RegisterBenchmark(bench::Name("ReachClick", kOpenSide).c_str(), ReachClick)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(10);
+  benchmark::RegisterBenchmark(bench::Name("ReachTargetClick", kOpenSide).c_str(), ReachTargetClick)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(10);

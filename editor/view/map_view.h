@@ -52,7 +52,7 @@ class MapView : public QWidget {
 
   void SetTool(Tool& tool);
   void SetGridShown(bool shown);
-  void SetReach(std::shared_ptr<const play::Reach> reach, std::vector<Location> path);
+  void SetReach(std::shared_ptr<const play::LiveReach> reach, std::vector<Location> path);
   // Shows `map`, drawn through its own axes, in the document's map's place;
   // nullptr shows the document's map again.
   void ShowMap(TZRMap* map);
@@ -102,7 +102,7 @@ class MapView : public QWidget {
   Location keyboard_cursor_{0, 0};
   bool keyboard_used_ = false;
   bool grid_shown_ = false;
-  std::shared_ptr<const play::Reach> reach_;
+  std::shared_ptr<const play::LiveReach> reach_;
   std::vector<Location> path_;
 };
 
