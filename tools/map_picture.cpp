@@ -11,12 +11,21 @@ QImage MapPicture(TZRMap& map, int width, int height, bool grid,
                   std::vector<const TZRLocationObject*>& undrawable) {
   qtimage::QImageCanvas image(width, height);
   map.SetSkipsUndrawable(true);
-  map.SetImage(&image);
+  // The paint finds the undrawable objects on its way: no pass of its own
+  // over a large map.
   map.SetImage(nullptr);
+  if (const TZRAxesSystem* axes = map.AxesSystem()) {
+    const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
+      return object;
+    };
+    undrawable = map.PaintOn(image, *axes, itself);
+  } else {
+    image.FillRect(0, 0, width, height);
+    undrawable.clear();
+  }
   QImage picture =
       grid ? qtimage::OverLayer(image.Picture(), qtimage::GridLayer(image.Picture().size(), map))
            : image.Picture();
-  undrawable = UndrawableObjects(map);
   if (!undrawable.empty()) {
     QPainter painter(&picture);
     qtimage::PaintUndrawableMarks(painter, map, undrawable);

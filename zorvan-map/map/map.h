@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "zorvan-map/map/axes_system.h"
 #include "zorvan-map/map/location_index.h"
@@ -99,8 +100,12 @@ class TZRMap : public TZRContainer {
   // Paints the map as Redraw paints it, on another image through other axes,
   // each object drawn as what stands in for it; the map, its image and its
   // axes stay as they are. A stand-in lies where its object lies and draws
-  // no farther beyond it.
-  void PaintOn(platform::Image& image, const TZRAxesSystem& axes, const TZRStandIn& stand_in) const;
+  // no farther beyond it. Answers the objects left out as undrawable
+  // (SetSkipsUndrawable): every paint draws the objects that answer no
+  // reach, the only ones whose drawing may be abstract, so these are all
+  // such objects of the map.
+  std::vector<const TZRLocationObject*> PaintOn(platform::Image& image, const TZRAxesSystem& axes,
+                                                const TZRStandIn& stand_in) const;
   // Draws the object over what the image shows, after any repaint that
   // waits.
   void DrawOver(const TZRLocationObject& object);
@@ -127,11 +132,16 @@ class TZRMap : public TZRContainer {
   const LocationIndex& Index() const;
   void Paint();
   // Fills the image, then draws the objects that may show through the axes
-  // (none without axes), each as its stand-in when there is one.
-  void PaintThrough(platform::Image& image, const TZRAxesSystem* axes,
-                    const TZRStandIn* stand_in) const;
+  // (none without axes), each as its stand-in when there is one, noting those
+  // left out as undrawable in `skipped` when given.
+  void PaintThrough(platform::Image& image, const TZRAxesSystem* axes, const TZRStandIn* stand_in,
+                    std::vector<const TZRLocationObject*>* skipped) const;
+  template <class Draw, class HoldsEvery>
+  void PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw,
+                 const HoldsEvery& holds_every) const;
   void DrawObject(platform::Image& image, const TZRAxesSystem& axes,
-                  const TZRLocationObject& object) const;
+                  const TZRLocationObject& object,
+                  std::vector<const TZRLocationObject*>* skipped) const;
   // The locations whose objects may show on the image through the axes,
   // when skipping the others is sure not to change the picture or hide an
   // error.
