@@ -15,14 +15,12 @@ constexpr std::uint8_t kSides = 0x0F;
 constexpr std::uint8_t kReached = 0x10;
 constexpr std::uint8_t kMarkA = 0x20;
 constexpr std::uint8_t kMarkB = 0x40;
+// In the bytes Update gathers: the location was compared.
+constexpr std::uint8_t kCompared = 0x10;
 constexpr std::int64_t kMostFlat = std::int64_t{1} << 24;
 
 constexpr std::uint8_t SideBit(TZRSide side) {
   return static_cast<std::uint8_t>(1u << side);
-}
-
-bool Before(Location a, Location b) {
-  return a.y != b.y ? a.y < b.y : a.x < b.x;
 }
 
 }  // namespace
@@ -75,52 +73,54 @@ bool LiveReach::Closed(Location at, TZRSide side) const {
 }
 
 // Walls beyond the limits stand between locations no walk enters.
-LiveReach::WallSides LiveReach::WallSidesOf(const TZRMap& map) {
-  WallSides sides;
+void LiveReach::MarkWalls(const TZRMap& map, Grid& grid, std::vector<Location>& walled) {
   for (std::int32_t i = 0; i < map.Count(); ++i) {
     const TZRLocationObject& object = *map.GetItem(i);
     const Location at{object.X(), object.Y()};
     if (!object.ClassType().InheritsFrom(TZRWall::Class()) || !WithinLimits(map, at)) continue;
     const auto& wall = static_cast<const TZRWall&>(object);
-    std::uint8_t closed = 0;
-    for (TZRSide side : kAllSides) {
-      if (!SidePassable(wall, side, DoorPolicy::AsSaved)) closed |= SideBit(side);
+    // Without parts a wall closes its sides, as CanPass has it.
+    std::uint8_t closed = wall.Sides().Byte() & kSides;
+    if (wall.Parts().Count() != 0) {
+      closed = 0;
+      for (TZRSide side : kAllSides) {
+        if (!SidePassable(wall, side, DoorPolicy::AsSaved)) closed |= SideBit(side);
+      }
     }
-    if (closed != 0) sides.emplace_back(at, closed);
+    if (closed == 0) continue;
+    std::uint8_t& byte = grid.At(at);
+    if ((byte & kSides) == 0) walled.push_back(at);
+    byte |= closed;
   }
-  std::sort(sides.begin(), sides.end(),
-            [](const auto& a, const auto& b) { return Before(a.first, b.first); });
-  // Walls on one location close the sides of any of them.
-  WallSides merged;
-  for (const auto& [at, closed] : sides) {
-    if (!merged.empty() && merged.back().first == at) {
-      merged.back().second |= closed;
-    } else {
-      merged.emplace_back(at, closed);
-    }
-  }
-  return merged;
 }
 
 void LiveReach::Build(const TZRMap& map) {
   max_x_ = map.MaxX();
   max_y_ = map.MaxY();
   grid_ = std::make_unique<Grid>(std::int64_t{max_x_} + 1, std::int64_t{max_y_} + 1);
-  walls_ = WallSidesOf(map);
-  for (const auto& [at, closed] : walls_) grid_->At(at) |= closed;
+  walled_.clear();
+  MarkWalls(map, *grid_, walled_);
   count_ = 0;
   if (Inside(start_)) Flood(start_);
 }
 
+// The walls' sides as the map has them now are gathered apart, then each
+// location that has walls now or had them is compared, once.
 void LiveReach::Update(const TZRMap& map) {
   if (map.MaxX() != max_x_ || map.MaxY() != max_y_) {
     Build(map);
     return;
   }
-  WallSides now = WallSidesOf(map);
+  Grid now(std::int64_t{max_x_} + 1, std::int64_t{max_y_} + 1);
+  std::vector<Location> walled;
+  MarkWalls(map, now, walled);
   bool mended = true;
-  // Both lists are in location order: walk them side by side.
-  const auto change = [&](Location at, std::uint8_t before, std::uint8_t after) {
+  const auto change = [&](Location at) {
+    std::uint8_t& compared = now.At(at);
+    if ((compared & kCompared) != 0) return;
+    compared |= kCompared;
+    const std::uint8_t before = grid_->Get(at) & kSides;
+    const std::uint8_t after = compared & kSides;
     for (TZRSide side : kAllSides) {
       const std::uint8_t bit = SideBit(side);
       if ((before & bit) == (after & bit)) continue;
@@ -138,24 +138,9 @@ void LiveReach::Update(const TZRMap& map) {
       }
     }
   };
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < walls_.size() || j < now.size()) {
-    if (j == now.size() || (i < walls_.size() && Before(walls_[i].first, now[j].first))) {
-      change(walls_[i].first, walls_[i].second, 0);
-      ++i;
-    } else if (i == walls_.size() || Before(now[j].first, walls_[i].first)) {
-      change(now[j].first, 0, now[j].second);
-      ++j;
-    } else {
-      if (walls_[i].second != now[j].second) {
-        change(now[j].first, walls_[i].second, now[j].second);
-      }
-      ++i;
-      ++j;
-    }
-  }
-  walls_ = std::move(now);
+  for (const Location at : walled_) change(at);
+  for (const Location at : walled) change(at);
+  walled_ = std::move(walled);
   if (!mended) Build(map);
 }
 

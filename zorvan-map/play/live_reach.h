@@ -42,12 +42,11 @@ class LiveReach {
  private:
   // A byte for each location within the limits.
   class Grid;
-  // The closed sides of the walls on each location that has walls, by
-  // location, as Update compares them.
-  using WallSides = std::vector<std::pair<Location, std::uint8_t>>;
 
   void Build(const TZRMap& map);
-  static WallSides WallSidesOf(const TZRMap& map);
+  // Adds the sides the walls on each location close to its byte, and each
+  // location that gets its first to `walled`.
+  static void MarkWalls(const TZRMap& map, Grid& grid, std::vector<Location>& walled);
   bool Inside(Location at) const;
   // Whether the side between the location and its neighbour stops a unit,
   // the border of the limits aside.
@@ -64,7 +63,8 @@ class LiveReach {
   std::int32_t max_y_ = 0;
   Location start_;
   std::size_t count_ = 0;
-  WallSides walls_;
+  // The locations whose walls close a side, as Update compares them.
+  std::vector<Location> walled_;
   // Per location: the closed sides of its walls in the low four bits, then
   // whether it is reached, and marks a search leaves only while it runs.
   std::unique_ptr<Grid> grid_;
