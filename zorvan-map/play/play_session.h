@@ -78,8 +78,6 @@ class PlaySession {
   const TZRPlayUnit& Unit() const { return *unit_; }
   // The map played on, as it was.
   const TZRMap& Map() const { return map_; }
-  // The map with each wall as play has it (PlayDoors::Seen).
-  const PlayDoors& Doors() const { return doors_; }
   // Paints what play shows on the image through the axes: the map as its
   // repaint does, with the doors as play has them, and the unit over it.
   void Draw(platform::Image& image, const TZRAxesSystem& axes) const;
