@@ -3,6 +3,7 @@
 // the very error, that drawing every object in map order gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -283,10 +284,14 @@ TEST_F(CulledRepaint, APaintNamesTheUndrawableObjectsItLeftOut) {
   };
   for (int i = 0; i < 300; ++i) {
     const std::unique_ptr<TZRMap> map = views.Next();
+    const auto near = [&](std::int32_t at) {
+      return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+          std::int64_t{at} + static_cast<std::int64_t>(random() % 200) - 100, kMin, kMax));
+    };
     for (int units = static_cast<int>(random() % 4); units > 0; --units) {
       auto unit = std::make_unique<TZRUnit>();
-      unit->SetX(map->GetItem(0)->X() + static_cast<std::int32_t>(random() % 200) - 100);
-      unit->SetY(map->GetItem(0)->Y() + static_cast<std::int32_t>(random() % 200) - 100);
+      unit->SetX(near(map->GetItem(0)->X()));
+      unit->SetY(near(map->GetItem(0)->Y()));
       map->Add(std::move(unit));
     }
     map->SetSkipsUndrawable(true);
