@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -36,8 +37,13 @@ void Render(benchmark::State& state, const std::string& file, std::int64_t walls
   state.counters["walls"] = static_cast<double>(walls);
 }
 
+// The largest map first: a pass over a million objects costs more once the
+// heap they are read into is scattered by the maps before them, which a
+// fresh zrmtool never meets.
 void Register() {
-  for (const std::int64_t walls : bench::Sizes()) {
+  std::vector<std::int64_t> sizes = bench::Sizes();
+  std::reverse(sizes.begin(), sizes.end());
+  for (const std::int64_t walls : sizes) {
     benchmark::RegisterBenchmark(
         bench::Name("RenderBeyondReading", walls).c_str(),
         [walls](benchmark::State& state) { Render(state, bench::WallsMapFile(walls), walls); })
