@@ -244,9 +244,9 @@ TEST(PlaySession, OpensDoorsOfItsOwnAndDrawsThemOpen) {
             (std::vector<play::ToggledDoor>{{{3, 4}, {sideRight}, false}}));
   EXPECT_EQ(play_testing::RecordOf(level.map), before);
   EXPECT_EQ(level.map.GetObjectsAt(3, 4)->Count(), 1);
-  EXPECT_EQ(static_cast<const TZRWall&>(*level.map.GetObjectsAt(3, 4)->GetItem(0))
-                .DoorState(sideRight),
-            doorClosed);
+  EXPECT_EQ(
+      static_cast<const TZRWall&>(*level.map.GetObjectsAt(3, 4)->GetItem(0)).DoorState(sideRight),
+      doorClosed);
 
   // The picture of a copy with the door opened, the unit drawn over it.
   const auto opened = ReadMapBytes(before);
