@@ -153,12 +153,38 @@ std::unique_ptr<TZRMap> VisibleWallsMap(std::int64_t walls) {
   return map;
 }
 
+std::unique_ptr<TZRMap> DefaultViewWallsMap(std::int64_t walls) {
+  std::unique_ptr<TZRMap> map = EmptyMap(walls);
+  const std::int32_t width = GridWidth(walls);
+  const std::int32_t columns = kImageWidth / kLocationSize;
+  const std::int32_t rows = kImageHeight / kLocationSize;
+  for (std::int64_t i = 0; i < walls; ++i) {
+    if (i % width <= columns && i / width <= rows) map->Add(WallOf(i, width));
+  }
+  return map;
+}
+
+std::unique_ptr<TZRMap> OpenMap(std::int64_t side) {
+  std::unique_ptr<TZRMap> map = EmptyMap(0);
+  map->SetMaxX(static_cast<std::int32_t>(side - 1));
+  map->SetMaxY(static_cast<std::int32_t>(side - 1));
+  return map;
+}
+
 const std::string& WallsMapFile(std::int64_t walls) {
   return Written("walls", WallsMap, walls);
 }
 
 const std::string& VisibleWallsMapFile(std::int64_t walls) {
   return Written("visible", VisibleWallsMap, walls);
+}
+
+const std::string& DefaultViewWallsMapFile(std::int64_t walls) {
+  return Written("default-view", DefaultViewWallsMap, walls);
+}
+
+const std::string& OpenMapFile(std::int64_t side) {
+  return Written("open", OpenMap, side);
 }
 
 const std::string& EmptyMapFile() {

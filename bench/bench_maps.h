@@ -37,10 +37,22 @@ std::int32_t GridHeight(std::int64_t walls);
 // limits, location size and axes.
 std::unique_ptr<TZRMap> VisibleWallsMap(std::int64_t walls);
 
+// The walls of WallsMap(walls) that a map's own axes show on the editor's
+// image, as zrmtool render paints it by default: columns 0 to 28 and rows 0
+// to 13, with the same limits, location size and axes.
+std::unique_ptr<TZRMap> DefaultViewWallsMap(std::int64_t walls);
+
+// A map of `side` x `side` locations without a wall: limits side - 1,
+// location size 30, the editor's axes.
+std::unique_ptr<TZRMap> OpenMap(std::int64_t side);
+
 // The file of WallsMap(walls), or of VisibleWallsMap(walls), written once
-// into a folder of the benchmarks' own that goes when the program ends.
+// into a folder of the benchmarks' own that goes when the program ends; and
+// those of the maps above.
 const std::string& WallsMapFile(std::int64_t walls);
 const std::string& VisibleWallsMapFile(std::int64_t walls);
+const std::string& DefaultViewWallsMapFile(std::int64_t walls);
+const std::string& OpenMapFile(std::int64_t side);
 // The file of an empty map.
 const std::string& EmptyMapFile();
 

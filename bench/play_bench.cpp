@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "zorvan-map/play/live_reach.h"
 #include "zorvan-map/play/movement.h"
 #include "zorvan-map/play/play_session.h"
 #include "zorvan-map/play/reach.h"
@@ -58,6 +59,34 @@ void BM_Reach(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The reach the editor shows, made for a start.
+void BM_LiveReachStart(benchmark::State& state) {
+  const auto map = PillarMap(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const play::LiveReach reach(*map, {1, 1});
+    benchmark::DoNotOptimize(reach.Count());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The same reach following an edit: a wall closing the free row at (1, 3)
+// on the left, then gone again.
+void BM_LiveReachEdit(benchmark::State& state) {
+  const auto map = PillarMap(static_cast<int>(state.range(0)));
+  play::LiveReach reach(*map, {1, 1});
+  for (auto _ : state) {
+    auto wall = std::make_unique<TZRWall>();
+    wall->SetX(1);
+    wall->SetY(3);
+    wall->SetSides({sideLeft, sideRight});
+    map->Add(std::move(wall));
+    reach.Update(*map);
+    map->Delete(map->Count() - 1);
+    reach.Update(*map);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 // One frame at 60 per second, walking along a free row between the pillars.
 void BM_PlayFrame(benchmark::State& state) {
   const auto map = PillarMap(static_cast<int>(state.range(0)));
@@ -84,6 +113,16 @@ void BM_MoveUnit(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Reach)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LiveReachStart)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LiveReachEdit)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 20)
     ->Unit(benchmark::kMillisecond)

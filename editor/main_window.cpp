@@ -72,7 +72,7 @@ editor::PlayMode& TfrmZorvanMapEditor::Play() const {
   return play_->Playing();
 }
 
-const play::Reach* TfrmZorvanMapEditor::ShownReach() const {
+const play::LiveReach* TfrmZorvanMapEditor::ShownReach() const {
   return reach_->Shown();
 }
 

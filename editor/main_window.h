@@ -50,7 +50,7 @@ class TfrmZorvanMapEditor : public QMainWindow {
   editor::ObjectRegisters& Registers() const { return *registers_; }
   editor::PlayMode& Play() const;
   // The reach overlay's start and what it shows; nullptr when off.
-  const play::Reach* ShownReach() const;
+  const play::LiveReach* ShownReach() const;
   std::int32_t ProgramVersion() const { return program_version_; }
   QString GetVersionText() const;
 

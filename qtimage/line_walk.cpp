@@ -43,6 +43,15 @@ LineRun ClipLine(int x0, int y0, int x1, int y1, const PixelBox& box) {
   const bool along_x = width >= height;
   const std::int64_t major = along_x ? width : height;
   const std::int64_t minor = along_x ? height : width;
+  // The walk stays within the rectangle of its ends: one inside the box
+  // whole is walked whole, as most lines of a picture are.
+  const auto inside = [&box](int x, int y) {
+    return box.left <= x && x <= box.right && box.top <= y && y <= box.bottom;
+  };
+  if (inside(x0, y0) && inside(x1, y1)) {
+    run.count = major;
+    return run;
+  }
   const Offsets x_inside = OffsetsInside(x0, run.step_x, box.left, box.right);
   const Offsets y_inside = OffsetsInside(y0, run.step_y, box.top, box.bottom);
   const Offsets& major_inside = along_x ? x_inside : y_inside;

@@ -46,8 +46,12 @@ void QImageCanvas::MoveTo(int x, int y) {
 // the image are walked, so a line costs what it paints.
 void QImageCanvas::LineTo(int x, int y) {
   const PixelBox inside{0, 0, image_.width() - 1, image_.height() - 1};
-  WalkLine(pen_x_, pen_y_, x, y, inside, [this](int column, int row) {
-    reinterpret_cast<QRgb*>(image_.scanLine(row))[column] = kPenColour;
+  // The pixels are reached once per line, not once per pixel: asking the
+  // image for a row also asks it whether it is shared.
+  uchar* const pixels = image_.bits();
+  const qsizetype row_bytes = image_.bytesPerLine();
+  WalkLine(pen_x_, pen_y_, x, y, inside, [pixels, row_bytes](int column, int row) {
+    reinterpret_cast<QRgb*>(pixels + row * row_bytes)[column] = kPenColour;
   });
   MoveTo(x, y);
 }

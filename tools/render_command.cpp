@@ -1,17 +1,14 @@
 #include <QBuffer>
 #include <QByteArray>
-#include <QPainter>
 #include <iostream>
 #include <regex>
 
-#include "zorvan-map/map/undrawable_objects.h"
-#include "qtimage/grid_layer.h"
-#include "qtimage/qimage_canvas.h"
-#include "qtimage/undrawable_marks.h"
 #include "tools/command_line.h"
 #include "tools/commands.h"
 #include "tools/map_input.h"
+#include "tools/map_picture.h"
 #include "tools/tool_io.h"
+#include "zorvan-map/map/undrawable_objects.h"
 
 namespace {
 
@@ -70,23 +67,11 @@ int RunRender(const std::vector<std::string>& arguments) {
   QByteArray png;
   try {
     auto map = ReadMapInput(files[0]);
-    qtimage::QImageCanvas image(width, height);
-    map->SetSkipsUndrawable(true);
-    map->SetImage(&image);
-    map->SetImage(nullptr);
+    std::vector<const TZRLocationObject*> undrawable;
+    const QImage picture = MapPicture(*map, width, height, given.Has("--grid"), undrawable);
+    if (!undrawable.empty()) ReportWarning(files[0], UndrawableWarning(undrawable));
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QImage picture =
-        given.Has("--grid")
-            ? qtimage::OverLayer(image.Picture(), qtimage::GridLayer(image.Picture().size(), *map))
-            : image.Picture();
-    const std::vector<const TZRLocationObject*> undrawable = UndrawableObjects(*map);
-    if (!undrawable.empty()) {
-      QPainter painter(&picture);
-      qtimage::PaintUndrawableMarks(painter, *map, undrawable);
-      painter.end();
-      ReportWarning(files[0], UndrawableWarning(undrawable));
-    }
     picture.save(&buffer, "PNG");
   } catch (const std::exception& e) {
     ReportFailure(files[0], e.what());

@@ -13,10 +13,10 @@ class QKeyEvent;
 
 namespace editor {
 
-// Play mode: a test unit walking a copy of the map on the platform clock,
-// ticked by a timer at the screen's rate. The arrow keys and WASD hold a
-// direction, Space opens or closes the doors around the unit, Home puts it
-// back where it started. The map being edited is never touched.
+// Play mode: a test unit walking the map on the platform clock, ticked by a
+// timer at the screen's rate. The arrow keys and WASD hold a direction,
+// Space opens or closes the doors around the unit, Home puts it back where
+// it started. The map being edited is never touched.
 class PlayMode : public QObject {
   Q_OBJECT
 
@@ -25,8 +25,9 @@ class PlayMode : public QObject {
 
   bool Active() const { return session_ != nullptr; }
   play::PlaySession& Session() const { return *session_; }
-  // Starts on a copy of the map with the unit on `start`, moving by the
-  // rules; the model's error when the start lies beyond the map's limits.
+  // Starts on the map with the unit on `start`, moving by the rules; the
+  // model's error when the start lies beyond the map's limits. The map must
+  // not change until play stops.
   // `frames_per_second`: the screen's rate.
   void Start(const TZRMap& map, play::Location start, double frames_per_second,
              play::MovementRules rules = play::MovementRules::Sound);

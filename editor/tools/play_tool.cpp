@@ -62,13 +62,15 @@ bool PlayTool::Activate() {
   if (nearest) start = nearest;
   const QScreen* screen = view.screen();
   const double rate = screen != nullptr ? screen->refreshRate() : 60.0;
-  play_mode_.Start(context_.document.Map(), {start->x, start->y}, rate,
+  const TZRMap& map = context_.document.Map();
+  play_mode_.Start(map, {start->x, start->y}, rate,
                    library_rules_ ? play::MovementRules::Library : play::MovementRules::Sound);
-  TZRMap& copy = play_mode_.Session().Map();
-  copy.SetSkipsUndrawable(true);
   CopyAxes(view.Axes().Axes(), play_axes_);
-  copy.SetAxesSystem(&play_axes_);
-  view.ShowMap(&copy);
+  stage_ = std::make_unique<TZRMap>();
+  stage_->RestoreLimits(map.MaxX(), map.MaxY());
+  stage_->SetLocationSize(map.LocationSize());
+  stage_->SetAxesSystem(&play_axes_);
+  view.ShowMap(stage_.get());
   view.Image().setFocus();
   speed_->setValue(play_mode_.Session().Speed());
   speed_->show();
@@ -80,10 +82,11 @@ bool PlayTool::Activate() {
   return true;
 }
 
-// The edited map comes back as it was: play worked on a copy.
+// The edited map comes back as it was: play never changed it.
 void PlayTool::Deactivate() {
   if (!play_mode_.Active()) return;
   context_.view.ShowMap(nullptr);
+  stage_.reset();
   play_mode_.Stop();
   speed_->hide();
 }
@@ -108,8 +111,8 @@ bool PlayTool::KeyReleased(const QKeyEvent& event) {
   return play_mode_.KeyReleased(event);
 }
 
-// The view's outlines place locations on the edited map, not on the copy
-// that follows the unit: play shows none.
+// The view's outlines place locations through the edited map's axes, not
+// through play's, which follow the unit: play shows none.
 void PlayTool::Overlay(ViewLayers& layers) const {
   layers.hover.reset();
   layers.cursor.reset();
@@ -135,12 +138,12 @@ void PlayTool::Describe(StatusTexts& status) const {
   status.count = QStringLiteral("Кадров в секунду: %1").arg(std::lround(play_mode_.FrameRate()));
 }
 
-// The copy repaints each frame, so the unit's own drawing goes with it; the
-// view lays its marker over that drawing.
+// Play's picture is painted anew each frame, the unit's own drawing with it;
+// the view lays its marker over that drawing.
 void PlayTool::Moved() {
   if (!play_mode_.Active()) return;
   FollowUnit();
-  play_mode_.Session().Map().Redraw();
+  play_mode_.Session().Draw(context_.view.Image(), play_axes_);
   emit Changed();
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "editor/tools/play_mode.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
 #include "zorvan-map/map/axes_system.h"
+#include "zorvan-map/map/map.h"
 
 class QDoubleSpinBox;
 
 namespace editor {
 
-// "Проверка карты": a test unit walks a copy of the map, shown in the edited
-// one's place through axes of its own that follow the unit. The keys steer
-// it; Escape or F5 ends play, and the map comes back as it was.
+// "Проверка карты": a test unit walks the edited map, which play leaves as it
+// is; the view shows play's picture through axes of its own that follow the
+// unit. The keys steer it; Escape or F5 ends play, and the view shows the map
+// again.
 class PlayTool : public Tool {
   Q_OBJECT
 
@@ -50,6 +54,10 @@ class PlayTool : public Tool {
   ToolContext& context_;
   PlayMode play_mode_;
   TZRAxesSystem play_axes_;
+  // What the view shows in the edited map's place while playing, for its
+  // layers to place locations through play's axes: the map's limits and
+  // location size, no objects. Play paints the picture itself.
+  std::unique_ptr<TZRMap> stage_;
   QDoubleSpinBox* speed_;
   bool library_rules_ = false;
 };

@@ -12,16 +12,17 @@ namespace editor {
 ReachTool::ReachTool(ToolContext& context) : Tool(&context.tools), context_(context) {
   // The overlay follows every change of the map, a new map's too.
   connect(&context.document, &MapDocument::StateChanged, this, [this] {
-    if (reach_) Compute();
+    if (reach_) Follow();
   });
   connect(&context.document.UndoStack(), &QUndoStack::indexChanged, this, [this] {
-    if (reach_) Compute();
+    if (reach_) Follow();
   });
 }
 
 void ReachTool::SetShown(bool shown) {
   shown_ = shown;
   reach_.reset();
+  path_.reset();
   start_.reset();
   target_.reset();
   context_.view.SetReach(nullptr, {});
@@ -42,25 +43,40 @@ void ReachTool::Describe(StatusTexts& status) const {
   if (reach_) status.count = QStringLiteral("Достижимо локаций: %1").arg(reach_->Count());
   if (reach_ && target_) {
     const QString target = QStringLiteral("Локация X: %1  Y: %2 ").arg(target_->x).arg(target_->y);
-    const auto path = reach_->PathTo({target_->x, target_->y});
     status.hint =
-        path ? target + QStringLiteral("достижима за ") +
-                   CountOf(static_cast<std::int64_t>(path->size()) - 1, "шаг", "шага", "шагов")
-             : target + QStringLiteral("недостижима");
+        path_ ? target + QStringLiteral("достижима за ") +
+                    CountOf(static_cast<std::int64_t>(path_->size()) - 1, "шаг", "шага", "шагов")
+              : target + QStringLiteral("недостижима");
   }
 }
 
 void ReachTool::Compute() {
   if (!shown_ || !start_) {
     reach_.reset();
+    path_.reset();
     return;
   }
-  reach_ = std::make_shared<play::Reach>(
-      context_.document.Map(), play::Location{start_->x, start_->y}, play::DoorPolicy::AsSaved);
+  const play::Location start{start_->x, start_->y};
+  if (!reach_ || reach_->Start() != start) {
+    reach_ = std::make_shared<play::LiveReach>(context_.document.Map(), start);
+  }
+  ShowPath();
+}
+
+// The reach is the same object, mended: the view is told to paint it anew.
+void ReachTool::Follow() {
+  reach_->Update(context_.document.Map());
+  ShowPath();
+  context_.view.Image().update();
+}
+
+void ReachTool::ShowPath() {
+  path_.reset();
   std::vector<Location> path;
   if (target_) {
-    if (const auto found = reach_->PathTo({target_->x, target_->y})) {
-      for (const play::Location& at : *found) path.push_back({at.x, at.y});
+    path_ = reach_->PathTo({target_->x, target_->y});
+    if (path_) {
+      for (const play::Location& at : *path_) path.push_back({at.x, at.y});
     }
   }
   context_.view.SetReach(reach_, std::move(path));

@@ -3,16 +3,19 @@
 #include <memory>
 #include <optional>
 
+#include <vector>
 #include "editor/tools/select_tool.h"
 #include "editor/tools/tool_context.h"
-#include "zorvan-map/play/reach.h"
+
+#include "zorvan-map/play/live_reach.h"
 
 namespace editor {
 
 // "Достижимость": while it is on, the view shades the locations a unit
 // starting on the clicked location can reach; the next click shows whether
 // another location is reachable and draws the shortest path; then a start
-// again. It stands in for select mode and follows every change of the map.
+// again. It stands in for select mode and follows every change of the map,
+// mending the reach by what the change opened or cut off.
 class ReachTool : public Tool {
   Q_OBJECT
 
@@ -28,14 +31,20 @@ class ReachTool : public Tool {
 
   // Turned on or off: either way without a start.
   void SetShown(bool shown);
-  const play::Reach* Shown() const { return reach_.get(); }
+  const play::LiveReach* Shown() const { return reach_.get(); }
 
  private:
+  // A new start or target: the reach, or its path, anew.
   void Compute();
+  // The map changed under the reach shown.
+  void Follow();
+  void ShowPath();
 
   ToolContext& context_;
   bool shown_ = false;
-  std::shared_ptr<const play::Reach> reach_;
+  std::shared_ptr<play::LiveReach> reach_;
+  // The path to the target, when one is reachable.
+  std::optional<std::vector<play::Location>> path_;
   std::optional<Location> start_;
   std::optional<Location> target_;
 };

@@ -51,7 +51,7 @@ QPointF PointOf(const TZRMap& map, double x, double y) {
 }
 
 // Only the locations that show are asked whether they are reachable.
-void PaintReach(QPainter& painter, const play::Reach& reach, const TZRMap& map, QSize picture) {
+void PaintReach(QPainter& painter, const play::LiveReach& reach, const TZRMap& map, QSize picture) {
   const TZRAxesSystem& axes = *map.AxesSystem();
   const double size = map.LocationSize();
   if (!(size > 0)) return;

@@ -143,7 +143,7 @@ void MapView::SetGridShown(bool shown) {
   ShowLayers();
 }
 
-void MapView::SetReach(std::shared_ptr<const play::Reach> reach, std::vector<Location> path) {
+void MapView::SetReach(std::shared_ptr<const play::LiveReach> reach, std::vector<Location> path) {
   reach_ = std::move(reach);
   path_ = std::move(path);
   ShowLayers();

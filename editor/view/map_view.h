@@ -59,7 +59,7 @@ class MapView : public QWidget {
 
   void SetTool(Tool& tool);
   void SetGridShown(bool shown);
-  void SetReach(std::shared_ptr<const play::Reach> reach, std::vector<Location> path);
+  void SetReach(std::shared_ptr<const play::LiveReach> reach, std::vector<Location> path);
   // Shows `map`, drawn through its own axes, in the document's map's place;
   // nullptr shows the document's map again.
   void ShowMap(TZRMap* map);
@@ -109,7 +109,7 @@ class MapView : public QWidget {
   std::optional<Location> hover_;
   editor::KeyboardCursor keyboard_cursor_;
   bool grid_shown_ = false;
-  std::shared_ptr<const play::Reach> reach_;
+  std::shared_ptr<const play::LiveReach> reach_;
   std::vector<Location> path_;
 };
 

@@ -9,7 +9,7 @@
 
 #include "editor/view/screen_to_location.h"
 #include "zorvan-map/map/location_object.h"
-#include "zorvan-map/play/reach.h"
+#include "zorvan-map/play/live_reach.h"
 #include "zorvan-map/walls/side.h"
 
 namespace editor {
@@ -43,7 +43,7 @@ struct ViewLayers {
   std::optional<Location> cursor;                      // the keyboard's location, while focused
   std::optional<LocationRect> drag;                    // a rectangle being dragged
   std::vector<std::pair<Location, TZRSides>> preview;  // walls the drag would add
-  std::shared_ptr<const play::Reach> reach;            // locations shaded as reachable
+  std::shared_ptr<const play::LiveReach> reach;        // locations shaded as reachable
   std::vector<Location> path;                          // a shortest path, drawn as a line
   std::optional<UnitShape> unit;                       // play mode's test unit
   std::vector<const TZRLocationObject*> undrawable;    // marked: they cannot draw themselves

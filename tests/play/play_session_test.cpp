@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tests/play/play_maps.h"
+#include "zorvan-map/map/map_file.h"
+#include "zorvan-map/platform/recording_image.h"
 #include "zorvan-map/walls/wall.h"
 
 namespace {
@@ -222,18 +224,55 @@ TEST(PlaySession, TheLimitsKeepTheUnitWithinThemByEitherRules) {
   }
 }
 
-TEST(PlaySession, TheCopyIsDrawnWithTheUnitOnTop) {
+TEST(PlaySession, TheMapIsDrawnWithTheUnitOnTop) {
   walls_testing::EditorMap editor;
   editor.map.Add(MakeWall(2, 1, {sideLeft}));
   editor.image.ClearCalls();
   PlaySession session(editor.map, {1, 1});
   platform::RecordingImage image(841, 401);
-  session.Map().SetImage(&image);
-  session.Map().SetImage(nullptr);
+  session.Draw(image, *editor.map.AxesSystem());
   ASSERT_EQ(image.Calls().size(), 4u);
   EXPECT_EQ(image.Calls()[1], "MoveTo(60, 371)") << "the wall";
   EXPECT_EQ(image.Calls()[3], "Ellipse(36, 347, 54, 365)") << "the unit, 0.6 of 30 pixels";
   EXPECT_TRUE(editor.image.Calls().empty()) << "the edited map is not painted";
+}
+
+// The doors play opens are its own: the map keeps its bytes and its doors,
+// another session on it meets them as saved, and what play draws is the map
+// with those doors as play has them. Toggling again gives them back.
+TEST(PlaySession, OpensDoorsOfItsOwnAndDrawsThemOpen) {
+  WallLineMap level;
+  const auto before = play_testing::RecordOf(level.map);
+  PlaySession session(level.map, {3, 4});
+  EXPECT_EQ(session.ToggleDoorsListed(),
+            (std::vector<play::ToggledDoor>{{{3, 4}, {sideRight}, false}}));
+  EXPECT_EQ(play_testing::RecordOf(level.map), before);
+  EXPECT_EQ(level.map.GetObjectsAt(3, 4)->Count(), 1);
+  EXPECT_EQ(
+      static_cast<const TZRWall&>(*level.map.GetObjectsAt(3, 4)->GetItem(0)).DoorState(sideRight),
+      doorClosed);
+
+  // The picture of a copy with the door opened, the unit drawn over it.
+  const auto opened = ReadMapBytes(before);
+  play::ToggleDoorsAround(*opened, {3, 4});
+  platform::RecordingImage expected(841, 401);
+  opened->SetImage(&expected);
+  session.Unit().Draw(expected, opened->LocationSize(), *opened->AxesSystem());
+  platform::RecordingImage drawn(841, 401);
+  session.Draw(drawn, *level.map.AxesSystem());
+  EXPECT_EQ(drawn.Calls(), expected.Calls());
+
+  for (const MovementRules rules : {MovementRules::Library, MovementRules::Sound}) {
+    PlaySession other(level.map, {3, 4});
+    other.SetRules(rules);
+    Hold(other, 1, 0, 0.5, 60);
+    EXPECT_EQ(other.UnitLocation(), (Location{3, 4})) << "another session meets the door closed";
+  }
+  EXPECT_EQ(session.ToggleDoorsListed(),
+            (std::vector<play::ToggledDoor>{{{3, 4}, {sideRight}, true}}));
+  Hold(session, 1, 0, 0.5, 60);
+  EXPECT_EQ(session.UnitLocation(), (Location{3, 4})) << "closed again";
+  EXPECT_EQ(play_testing::RecordOf(level.map), before);
 }
 
 // Home in the editor: a unit that walked off, whatever the rules did to it,

@@ -3,15 +3,19 @@
 // the very error, that drawing every object in map order gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
-#include "zorvan-map/map/map.h"
-#include "zorvan-map/map/unit.h"
 #include "qtimage/qimage_canvas.h"
+#include "zorvan-map/map/map.h"
+#include "zorvan-map/map/undrawable_objects.h"
+#include "zorvan-map/map/unit.h"
+#include "zorvan-map/platform/error.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 #include "zorvan-map/walls/registration.h"
 #include "zorvan-map/walls/wall.h"
@@ -37,6 +41,30 @@ class TZRBeacon : public TZRUnit {
 };
 
 ZR_DEFINE_CLASS(TZRBeacon, &TZRUnit::Class(), platform::MakeInstance<TZRBeacon>, nullptr)
+
+// A wall of a game's own that also draws a line from its lower left corner
+// to three locations beyond its own to the right: it reaches farther than a
+// plain wall.
+class TZRLongWall : public TZRWall {
+  ZR_DECLARE_CLASS()
+
+ public:
+  void Draw(platform::Image& image, std::int32_t location_size,
+            const TZRAxesSystem& axes) const override {
+    TZRWall::Draw(image, location_size, axes);
+    const double x = static_cast<double>(X()) * location_size;
+    const double y = static_cast<double>(Y()) * location_size;
+    image.GetCanvas().MoveTo(axes.MapToScreenX(x), axes.MapToScreenY(y));
+    image.GetCanvas().LineTo(axes.MapToScreenX(x + 4.0 * location_size), axes.MapToScreenY(y));
+  }
+  std::optional<TZRDrawReach> DrawReach() const override {
+    TZRDrawReach reach = *TZRWall::DrawReach();
+    reach.locations = 3.0;
+    return reach;
+  }
+};
+
+ZR_DEFINE_CLASS(TZRLongWall, &TZRWall::Class(), platform::MakeInstance<TZRLongWall>, nullptr)
 
 // What painting left: the picture and the error, if there was one.
 struct Painted {
@@ -119,6 +147,11 @@ class RandomViews {
         beacon->SetX(Near(focus_x, 1000));
         beacon->SetY(Near(focus_y, 1000));
         map->Add(std::move(beacon));
+      } else if (random_() % 10 == 0) {
+        auto wall = std::make_unique<TZRLongWall>();
+        wall->SetX(Near(focus_x, 8));
+        wall->SetY(Near(focus_y, 8));
+        map->Add(std::move(wall));
       } else {
         map->Add(Wall(focus_x, focus_y));
       }
@@ -229,9 +262,49 @@ TEST_F(CulledRepaint, PaintsWhatDrawingEveryObjectPaints) {
   for (int i = 0; i < 1000; ++i) {
     const std::unique_ptr<TZRMap> map = views.Next();
     const Painted every = EveryObject(*map, views.width, views.height);
+    // The first repaint goes without the location index, the next with it.
     const Painted redrawn = Redrawn(*map, views.width, views.height);
     ASSERT_EQ(redrawn.error, every.error) << "map " << i;
     ASSERT_TRUE(redrawn.picture == every.picture) << "map " << i;
+    const Painted again = Redrawn(*map, views.width, views.height);
+    ASSERT_EQ(again.error, every.error) << "map " << i << ", painted again";
+    ASSERT_TRUE(again.picture == every.picture) << "map " << i << ", painted again";
+  }
+}
+
+// Plain units, whose drawing is abstract, among the walls, in view and far
+// from it: a paint that leaves them out names the very objects
+// UndrawableObjects finds, whether it goes without the location index or
+// with it.
+TEST_F(CulledRepaint, APaintNamesTheUndrawableObjectsItLeftOut) {
+  RandomViews views(27);
+  std::mt19937 random(27);
+  const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
+    return object;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const std::unique_ptr<TZRMap> map = views.Next();
+    const auto near = [&](std::int32_t at) {
+      return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+          std::int64_t{at} + static_cast<std::int64_t>(random() % 200) - 100, kMin, kMax));
+    };
+    for (int units = static_cast<int>(random() % 4); units > 0; --units) {
+      auto unit = std::make_unique<TZRUnit>();
+      unit->SetX(near(map->GetItem(0)->X()));
+      unit->SetY(near(map->GetItem(0)->Y()));
+      map->Add(std::move(unit));
+    }
+    map->SetSkipsUndrawable(true);
+    const std::vector<const TZRLocationObject*> undrawable = UndrawableObjects(*map);
+    for (const char* paint : {"first", "again"}) {
+      qtimage::QImageCanvas image(views.width, views.height);
+      try {
+        ASSERT_EQ(map->PaintOn(image, *map->AxesSystem(), itself), undrawable)
+            << "map " << i << ", " << paint << " paint";
+      } catch (const platform::Error&) {
+        // Axes that cannot place a wall fail the paint before it is done.
+      }
+    }
   }
 }
 

@@ -9,9 +9,7 @@ ZR_DEFINE_CLASS(TZRAxesSystem, &TZRBaseClass::Class(), platform::MakeInstance<TZ
 namespace {
 
 std::int32_t ToScreen(double value, double scale, std::int32_t origin) {
-  const long double quotient =
-      platform::Divide(static_cast<long double>(value), static_cast<long double>(scale));
-  return platform::WrapAdd(platform::RoundToInt32(quotient), origin);
+  return platform::WrapAdd(platform::RoundedQuotient(value, scale), origin);
 }
 
 double ToMap(std::int32_t pixel, std::int32_t origin, double scale) {

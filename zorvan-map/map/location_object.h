@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,8 +10,14 @@
 #include "zorvan-map/platform/image.h"
 
 class TZRAxesSystem;
+class TZRLocationObject;
 class TZRMap;
 class TZRUnit;
+
+// What stands in for an object of a map where it is drawn or asked about:
+// the object itself, or one that a caller keeps in its place, such as a play
+// session's copy of a wall whose doors it opened.
+using TZRStandIn = std::function<const TZRLocationObject&(const TZRLocationObject&)>;
 
 // How far beyond its location an object's drawing may reach: `locations`
 // location sizes plus `map_units` map pixels along each axis, and then

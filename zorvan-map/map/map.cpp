@@ -25,6 +25,28 @@ struct Axis {
   long double pixels;  // of the image along the axis
 };
 
+// The locations whose objects, drawing `beyond` map pixels and then `pixels`
+// image pixels beyond them, may show on the image along the axis, a location
+// more each way, within the 32-bit range and a location beyond it; nothing
+// when the axis places no location.
+std::optional<std::pair<std::int64_t, std::int64_t>> WindowAlong(const Axis& axis,
+                                                                 long double beyond,
+                                                                 long double pixels) {
+  if (axis.location_size == 0 || !std::isfinite(axis.scale) || axis.scale == 0) return {};
+  // The map pixels that land on the image, widened by all the objects may
+  // reach, and the locations they belong to.
+  const long double margin = pixels + 2;
+  const long double from = (-margin - axis.origin) * axis.scale;
+  const long double to = (axis.pixels - 1 + margin - axis.origin) * axis.scale;
+  const long double t1 = (std::min(from, to) - beyond) / axis.location_size;
+  const long double t2 = (std::max(from, to) + beyond) / axis.location_size;
+  const long double lowest =
+      std::clamp(std::floor(std::min(t1, t2)) - 1, kLowest - 1, kHighest + 1);
+  const long double highest =
+      std::clamp(std::ceil(std::max(t1, t2)) + 1, kLowest - 1, kHighest + 1);
+  return std::pair{static_cast<std::int64_t>(lowest), static_cast<std::int64_t>(highest)};
+}
+
 // The locations from `first` to `last` along one axis, with what their objects
 // may draw beyond them: `beyond` map pixels and then `pixels` image pixels.
 // Answers the locations among them whose objects may show on the image, when
@@ -35,7 +57,8 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ShownAlong(const Axis& axis
                                                                 std::int64_t last,
                                                                 long double beyond,
                                                                 long double pixels) {
-  if (axis.location_size == 0 || !std::isfinite(axis.scale) || axis.scale == 0) return {};
+  const auto window = WindowAlong(axis, beyond, pixels);
+  if (!window) return {};
   // Where the objects lie in map pixels: the wall's products stay unwrapped.
   const long double a = first * axis.location_size;
   const long double b = (last + 1) * axis.location_size;
@@ -51,20 +74,37 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ShownAlong(const Axis& axis
       last_quotient + axis.origin + pixels + 2 > kHighest) {
     return {};
   }
-  // The map pixels that land on the image, widened by all the objects may
-  // reach, and the locations they belong to, a location more each way.
-  const long double margin = pixels + 2;
-  const long double from = (-margin - axis.origin) * axis.scale;
-  const long double to = (axis.pixels - 1 + margin - axis.origin) * axis.scale;
-  const long double t1 = (std::min(from, to) - beyond) / axis.location_size;
-  const long double t2 = (std::max(from, to) + beyond) / axis.location_size;
-  const long double lowest =
-      std::clamp(std::floor(std::min(t1, t2)) - 1, static_cast<long double>(first - 1),
-                 static_cast<long double>(last + 1));
-  const long double highest =
-      std::clamp(std::ceil(std::max(t1, t2)) + 1, static_cast<long double>(first - 1),
-                 static_cast<long double>(last + 1));
-  return std::pair{static_cast<std::int64_t>(lowest), static_cast<std::int64_t>(highest)};
+  return std::pair{std::clamp(window->first, first - 1, last + 1),
+                   std::clamp(window->second, first - 1, last + 1)};
+}
+
+// The axes of the image as the map is drawn on it.
+Axis AxisX(std::int32_t location_size, const TZRAxesSystem& axes, const platform::Image& image) {
+  return {static_cast<long double>(location_size), axes.ScaleX(),
+          static_cast<long double>(axes.OriginX()), static_cast<long double>(image.Width())};
+}
+
+Axis AxisY(std::int32_t location_size, const TZRAxesSystem& axes, const platform::Image& image) {
+  return {static_cast<long double>(location_size), axes.ScaleY(),
+          static_cast<long double>(axes.OriginY()), static_cast<long double>(image.Height())};
+}
+
+// How far objects that answer the reach may draw beyond their locations, in
+// map pixels, before the image pixels.
+long double Beyond(const TZRDrawReach& reach, std::int32_t location_size) {
+  return static_cast<long double>(reach.locations) *
+             std::abs(static_cast<long double>(location_size)) +
+         reach.map_units;
+}
+
+bool Holds(const LocationIndex::Rect& rect, const TZRLocationObject& object) {
+  return rect.left <= object.X() && object.X() <= rect.right && rect.bottom <= object.Y() &&
+         object.Y() <= rect.top;
+}
+
+bool Wider(const TZRDrawReach& reach, const TZRDrawReach& than) {
+  return reach.locations > than.locations || reach.map_units > than.map_units ||
+         reach.pixels > than.pixels;
 }
 
 }  // namespace
@@ -203,17 +243,25 @@ std::unique_ptr<TZRLocationObjectsCollection> TZRMap::GetObjectsOfClassAt(
 void TZRMap::Redraw() {
   if (image_ == nullptr) return;
   if (repaint_scopes_ > 0 &&
-      (axes_ == nullptr || (ShownLocations() && Index().Unbounded().empty()))) {
+      (axes_ == nullptr || (ShownLocations(*axes_, *image_) && Index().Unbounded().empty()))) {
     repaint_waiting_ = true;
     return;
   }
   Paint();
 }
 
+std::vector<const TZRLocationObject*> TZRMap::PaintOn(platform::Image& image,
+                                                      const TZRAxesSystem& axes,
+                                                      const TZRStandIn& stand_in) const {
+  std::vector<const TZRLocationObject*> skipped;
+  PaintThrough(image, &axes, &stand_in, &skipped);
+  return skipped;
+}
+
 void TZRMap::DrawOver(const TZRLocationObject& object) {
   if (image_ == nullptr || axes_ == nullptr) return;
   if (repaint_waiting_) Paint();
-  DrawObject(object);
+  DrawObject(*image_, *axes_, object, nullptr);
 }
 
 void TZRMap::ObjectMoved(TZRLocationObject& object, std::int32_t from_x, std::int32_t from_y) {
@@ -222,13 +270,35 @@ void TZRMap::ObjectMoved(TZRLocationObject& object, std::int32_t from_x, std::in
 
 void TZRMap::Paint() {
   repaint_waiting_ = false;
-  image_->GetCanvas().FillRect(0, 0, image_->Width(), image_->Height());
-  if (axes_ == nullptr) return;
-  const std::optional<LocationIndex::Rect> shown = ShownLocations();
-  const std::optional<LocationIndex::Rect>& span = Index().Span();
-  if (!shown || (span && shown->left <= span->left && span->right <= shown->right &&
-                 shown->bottom <= span->bottom && span->top <= shown->top)) {
-    DrawEvery();
+  PaintThrough(*image_, axes_, nullptr, nullptr);
+}
+
+void TZRMap::PaintThrough(platform::Image& image, const TZRAxesSystem* axes,
+                          const TZRStandIn* stand_in,
+                          std::vector<const TZRLocationObject*>* skipped) const {
+  image.GetCanvas().FillRect(0, 0, image.Width(), image.Height());
+  if (axes == nullptr) return;
+  const auto draw = [&](const TZRLocationObject& object) {
+    DrawObject(image, *axes, stand_in != nullptr ? (*stand_in)(object) : object, skipped);
+  };
+  const auto draw_every = [&] {
+    Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
+      draw(static_cast<const TZRLocationObject&>(child));
+    });
+  };
+  const auto holds_every = [](const std::optional<LocationIndex::Rect>& shown,
+                              const std::optional<LocationIndex::Rect>& span) {
+    return !shown || (span && shown->left <= span->left && span->right <= shown->right &&
+                      shown->bottom <= span->bottom && span->top <= shown->top);
+  };
+  if (!index_ && !painted_) {
+    painted_ = true;
+    PaintOnce(image, *axes, draw, holds_every);
+    return;
+  }
+  const std::optional<LocationIndex::Rect> shown = ShownLocations(*axes, image);
+  if (holds_every(shown, Index().Span())) {
+    draw_every();
     return;
   }
   // The objects that may show, and those that may draw anywhere, in map
@@ -244,43 +314,95 @@ void TZRMap::Paint() {
                             return a.slot == b.slot;
                           }),
               drawn.end());
-  for (const LocationIndex::Entry& entry : drawn) DrawObject(*entry.object);
+  for (const LocationIndex::Entry& entry : drawn) draw(*entry.object);
 }
 
-void TZRMap::DrawEvery() {
-  Children().ForEachChild([this](const TZRNoun& child, std::int32_t) {
-    DrawObject(static_cast<const TZRLocationObject&>(child));
+// A map painted once, as zrmtool render paints one, needs no location index:
+// one pass over the objects finds where they lie and how far they may draw,
+// as the index would tell, and keeps aside, in map order, those that may
+// draw anywhere and those that may show if every object draws as far as the
+// first that answers a reach. Those are drawn, unless the others draw
+// farther; then a second pass draws what may show. A map painted again makes
+// the index.
+template <class Draw, class HoldsEvery>
+void TZRMap::PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw,
+                       const HoldsEvery& holds_every) const {
+  std::optional<LocationIndex::Rect> span;
+  std::optional<TZRDrawReach> reach;
+  bool widened = false;
+  std::optional<LocationIndex::Rect> window;
+  std::vector<const TZRLocationObject*> kept;
+  Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
+    const auto& object = static_cast<const TZRLocationObject&>(child);
+    const std::int64_t x = object.X();
+    const std::int64_t y = object.Y();
+    span = span ? LocationIndex::Rect{std::min(span->left, x), std::max(span->right, x),
+                                      std::min(span->bottom, y), std::max(span->top, y)}
+                : LocationIndex::Rect{x, x, y, y};
+    const std::optional<TZRDrawReach> own = object.DrawReach();
+    if (!own) {
+      kept.push_back(&object);
+      return;
+    }
+    if (!reach) {
+      reach = own;
+      const long double beyond = Beyond(*reach, location_size_);
+      const auto columns = WindowAlong(AxisX(location_size_, axes, image), beyond, reach->pixels);
+      const auto rows = WindowAlong(AxisY(location_size_, axes, image), beyond, reach->pixels);
+      if (columns && rows) {
+        window = LocationIndex::Rect{columns->first, columns->second, rows->first, rows->second};
+      }
+    } else if (Wider(*own, *reach)) {
+      reach = TZRDrawReach{std::max(reach->locations, own->locations),
+                           std::max(reach->map_units, own->map_units),
+                           std::max(reach->pixels, own->pixels)};
+      widened = true;
+    }
+    if (window && Holds(*window, object)) kept.push_back(&object);
   });
+  const std::optional<LocationIndex::Rect> shown =
+      ShownLocations(span, reach.value_or(TZRDrawReach{0.0, 0, 0}), axes, image);
+  if (holds_every(shown, span) || widened) {
+    Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
+      const auto& object = static_cast<const TZRLocationObject&>(child);
+      if (holds_every(shown, span) || !object.DrawReach() || Holds(*shown, object)) draw(object);
+    });
+    return;
+  }
+  for (const TZRLocationObject* object : kept) {
+    if (!object->DrawReach() || Holds(*shown, *object)) draw(*object);
+  }
 }
 
-void TZRMap::DrawObject(const TZRLocationObject& object) {
+void TZRMap::DrawObject(platform::Image& image, const TZRAxesSystem& axes,
+                        const TZRLocationObject& object,
+                        std::vector<const TZRLocationObject*>* skipped) const {
   if (!skips_undrawable_) {
-    object.Draw(*image_, location_size_, *axes_);
+    object.Draw(image, location_size_, axes);
     return;
   }
   try {
-    object.Draw(*image_, location_size_, *axes_);
+    object.Draw(image, location_size_, axes);
   } catch (const platform::AbstractError&) {
     // The view marks it.
+    if (skipped != nullptr) skipped->push_back(&object);
   }
 }
 
-std::optional<LocationIndex::Rect> TZRMap::ShownLocations() const {
-  const LocationIndex& index = Index();
-  const std::optional<LocationIndex::Rect>& span = index.Span();
+std::optional<LocationIndex::Rect> TZRMap::ShownLocations(const TZRAxesSystem& axes,
+                                                          const platform::Image& image) const {
+  return ShownLocations(Index().Span(), Index().Reach(), axes, image);
+}
+
+std::optional<LocationIndex::Rect> TZRMap::ShownLocations(
+    const std::optional<LocationIndex::Rect>& span, const TZRDrawReach& reach,
+    const TZRAxesSystem& axes, const platform::Image& image) const {
   if (!span) return LocationIndex::Rect{0, -1, 0, -1};
-  const TZRDrawReach& reach = index.Reach();
-  const long double beyond = static_cast<long double>(reach.locations) *
-                                 std::abs(static_cast<long double>(location_size_)) +
-                             reach.map_units;
-  const auto columns = ShownAlong(
-      {static_cast<long double>(location_size_), axes_->ScaleX(),
-       static_cast<long double>(axes_->OriginX()), static_cast<long double>(image_->Width())},
-      span->left, span->right, beyond, reach.pixels);
-  const auto rows = ShownAlong(
-      {static_cast<long double>(location_size_), axes_->ScaleY(),
-       static_cast<long double>(axes_->OriginY()), static_cast<long double>(image_->Height())},
-      span->bottom, span->top, beyond, reach.pixels);
+  const long double beyond = Beyond(reach, location_size_);
+  const auto columns =
+      ShownAlong(AxisX(location_size_, axes, image), span->left, span->right, beyond, reach.pixels);
+  const auto rows =
+      ShownAlong(AxisY(location_size_, axes, image), span->bottom, span->top, beyond, reach.pixels);
   if (!columns || !rows) return std::nullopt;
   return LocationIndex::Rect{columns->first, columns->second, rows->first, rows->second};
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "zorvan-map/map/axes_system.h"
 #include "zorvan-map/map/location_index.h"
@@ -96,6 +97,15 @@ class TZRMap : public TZRContainer {
   // it draws beyond its location, and every point of each lies well inside
   // what the axes system can place. The picture is the same either way.
   void Redraw();
+  // Paints the map as Redraw paints it, on another image through other axes,
+  // each object drawn as what stands in for it; the map, its image and its
+  // axes stay as they are. A stand-in lies where its object lies and draws
+  // no farther beyond it. Answers the objects left out as undrawable
+  // (SetSkipsUndrawable): every paint draws the objects that answer no
+  // reach, the only ones whose drawing may be abstract, so these are all
+  // such objects of the map.
+  std::vector<const TZRLocationObject*> PaintOn(platform::Image& image, const TZRAxesSystem& axes,
+                                                const TZRStandIn& stand_in) const;
   // Draws the object over what the image shows, after any repaint that
   // waits.
   void DrawOver(const TZRLocationObject& object);
@@ -121,11 +131,28 @@ class TZRMap : public TZRContainer {
   // Made when first asked for, kept up to date from then on.
   const LocationIndex& Index() const;
   void Paint();
-  void DrawEvery();
-  void DrawObject(const TZRLocationObject& object);
-  // The locations whose objects may show on the image, when skipping the
-  // others is sure not to change the picture or hide an error.
-  std::optional<LocationIndex::Rect> ShownLocations() const;
+  // Fills the image, then draws the objects that may show through the axes
+  // (none without axes), each as its stand-in when there is one, noting those
+  // left out as undrawable in `skipped` when given.
+  void PaintThrough(platform::Image& image, const TZRAxesSystem* axes, const TZRStandIn* stand_in,
+                    std::vector<const TZRLocationObject*>* skipped) const;
+  template <class Draw, class HoldsEvery>
+  void PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw,
+                 const HoldsEvery& holds_every) const;
+  void DrawObject(platform::Image& image, const TZRAxesSystem& axes,
+                  const TZRLocationObject& object,
+                  std::vector<const TZRLocationObject*>* skipped) const;
+  // The locations whose objects may show on the image through the axes,
+  // when skipping the others is sure not to change the picture or hide an
+  // error.
+  std::optional<LocationIndex::Rect> ShownLocations(const TZRAxesSystem& axes,
+                                                    const platform::Image& image) const;
+  // The same for objects whose locations span `span` (nothing: none) and
+  // that draw as far as `reach` beyond them.
+  std::optional<LocationIndex::Rect> ShownLocations(const std::optional<LocationIndex::Rect>& span,
+                                                    const TZRDrawReach& reach,
+                                                    const TZRAxesSystem& axes,
+                                                    const platform::Image& image) const;
 
   std::int32_t max_x_ = 0;
   std::int32_t max_y_ = 0;
@@ -134,6 +161,8 @@ class TZRMap : public TZRContainer {
   std::int32_t location_size_ = 0;
   platform::Image* image_ = nullptr;
   mutable std::unique_ptr<LocationIndex> index_;
+  // Whether the map was painted before, without an index.
+  mutable bool painted_ = false;
   int repaint_scopes_ = 0;
   bool repaint_waiting_ = false;
   bool skips_undrawable_ = false;

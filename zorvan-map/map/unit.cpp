@@ -92,8 +92,15 @@ void TZRUnit::RedrawMap() const {
 // the locations the unit's rectangle touches, borders included, are the ones
 // whose sides it can meet.
 void TZRUnit::MultiplyByBlocking(const TZRVector& intended, TZRVector& allowed) const {
-  const TZRMap* map = OwnerMap();
-  if (map == nullptr) return;
+  if (const TZRMap* map = OwnerMap()) {
+    MultiplyByBlocking(
+        *map, [](const TZRLocationObject& object) -> const TZRLocationObject& { return object; },
+        intended, allowed);
+  }
+}
+
+void TZRUnit::MultiplyByBlocking(const TZRMap& map, const TZRStandIn& stand_in,
+                                 const TZRVector& intended, TZRVector& allowed) const {
   const std::int32_t first_column = Floor(std::ceil(PositionX()) - 1);
   const std::int32_t last_column = Floor(PositionX() + Width());
   const std::int32_t first_row = Floor(std::ceil(PositionY()) - 1);
@@ -101,9 +108,10 @@ void TZRUnit::MultiplyByBlocking(const TZRVector& intended, TZRVector& allowed) 
   for (std::int64_t row = first_row; row <= last_row; ++row) {
     for (std::int64_t column = first_column; column <= last_column; ++column) {
       const auto objects =
-          map->GetObjectsAt(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row));
+          map.GetObjectsAt(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row));
       for (std::int32_t i = 0; i < objects->Count(); ++i) {
-        const auto& object = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
+        const TZRLocationObject& object =
+            stand_in(static_cast<const TZRLocationObject&>(*objects->GetItem(i)));
         if (object.IsUnit()) continue;
         const std::unique_ptr<TZRVector> blocking = object.GetBlockingVector(intended, *this);
         for (std::int32_t k = 0; k < allowed.Count(); ++k) {

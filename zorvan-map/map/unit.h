@@ -46,6 +46,10 @@ class TZRUnit : public TZRDrawMapObject {
   // touches give for the `intended` velocity: what a game's tick lets the
   // unit move by.
   void MultiplyByBlocking(const TZRVector& intended, TZRVector& allowed) const;
+  // The same on a map the unit walks without standing on it, each object
+  // answering through what stands in for it.
+  void MultiplyByBlocking(const TZRMap& map, const TZRStandIn& stand_in, const TZRVector& intended,
+                          TZRVector& allowed) const;
 
   // The located object's record, then velocity and exact position.
   void Serialize(platform::Stream& stream) const override;

@@ -14,6 +14,13 @@ std::int32_t RoundToInt32(long double value);
 double Divide(double a, double b);
 long double Divide(long double a, long double b);
 
+// RoundToInt32(Divide(long double{a}, long double{b})), with the same answer
+// and the same errors, mostly without long double arithmetic: the quotient
+// in double is exact when b is a power of two, and otherwise lies so far from
+// a halfway point that the long double one rounds alike; only the rest takes
+// the long way. The axes system converts every drawn point with it.
+std::int32_t RoundedQuotient(double a, double b);
+
 // a * b, failing instead of yielding an infinity or a NaN:
 // InvalidFloatOperationError for NaN or infinite operands (0 x inf among them),
 // FloatOverflowError for a product of finite numbers too large.

@@ -24,8 +24,9 @@ std::uint8_t ClosedSides::WallSides(Location at) {
   sides = kKnown;
   const auto objects = map_.GetObjectsAt(at.x, at.y);
   for (std::int32_t i = 0; i < objects->Count(); ++i) {
-    const auto& object = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
-    if (!object.ClassType().InheritsFrom(TZRWall::Class())) continue;
+    const auto& found = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
+    if (!found.ClassType().InheritsFrom(TZRWall::Class())) continue;
+    const TZRLocationObject& object = stand_in_ != nullptr ? (*stand_in_)(found) : found;
     for (TZRSide side : kAllSides) {
       if (!SidePassable(static_cast<const TZRWall&>(object), side, policy_)) {
         sides = static_cast<std::uint8_t>(sides | 1u << side);

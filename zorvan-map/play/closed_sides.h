@@ -15,12 +15,14 @@ namespace play {
 // (SidePassable), as reach takes it, and when one of the two lies within the
 // map's limits and the other does not: the limits bound a walk as they bound
 // reach. The walls of a location are asked once, when first needed, through
-// the map's location queries.
+// the map's location queries, each wall as what stands in for it when there
+// is a stand-in.
 class ClosedSides {
  public:
-  ClosedSides(const TZRMap& map, DoorPolicy policy)
+  ClosedSides(const TZRMap& map, DoorPolicy policy, const TZRStandIn* stand_in = nullptr)
       : map_(map),
         policy_(policy),
+        stand_in_(stand_in),
         sides_(std::int64_t{map.MaxX()} + 1, std::int64_t{map.MaxY()} + 1) {}
 
   // The side on the line x = column, between (column - 1, row) and (column, row).
@@ -37,6 +39,7 @@ class ClosedSides {
 
   const TZRMap& map_;
   DoorPolicy policy_;
+  const TZRStandIn* stand_in_;
   LocationBytes sides_;
 };
 

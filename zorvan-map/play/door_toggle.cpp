@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "zorvan-map/walls/wall.h"
 #include "zorvan-map/walls/wall_parts.h"
 
 namespace play {
@@ -10,27 +9,31 @@ namespace play {
 namespace {
 
 struct FoundDoor {
-  TZRAbstractDoor* door;
-  Location wall;
+  TZRWall* wall;
+  std::int32_t part;
+  bool closed;
+  Location at;
   TZRSides sides;
 };
 
 // The doors of the walls on the location that lie in one of the sides, each
 // once however many of those sides it lies in, with the sides of its wall it
-// lies in.
-void CollectDoors(const TZRMap& map, Location at, TZRSides sides, std::vector<FoundDoor>& doors) {
+// lies in; each wall as what stands in for it says.
+void CollectDoors(const TZRMap& map, Location at, TZRSides sides, const TZRStandIn& stand_in,
+                  std::vector<FoundDoor>& doors) {
   const auto objects = map.GetObjectsAt(at.x, at.y);
   for (std::int32_t i = 0; i < objects->Count(); ++i) {
     auto& object = static_cast<TZRLocationObject&>(*objects->GetItem(i));
     if (!object.ClassType().InheritsFrom(TZRWall::Class())) continue;
-    const auto& wall = static_cast<const TZRWall&>(object);
+    const auto& wall = static_cast<const TZRWall&>(stand_in(object));
     for (std::int32_t k = 0; k < wall.Parts().Count(); ++k) {
-      TZRPartOfWall& part = *wall.Parts().GetItem(k);
+      const TZRPartOfWall& part = *wall.Parts().GetItem(k);
       if (!part.ClassType().InheritsFrom(TZRAbstractDoor::Class())) continue;
       const TZRSides counted = TZRSides::FromByte(
           static_cast<std::uint8_t>(wall.Sides().Byte() & part.Sides().Byte() & 0xF));
       if ((counted.Byte() & sides.Byte()) != 0) {
-        doors.push_back({static_cast<TZRAbstractDoor*>(&part), at, counted});
+        doors.push_back({&static_cast<TZRWall&>(object), k,
+                         static_cast<const TZRAbstractDoor&>(part).Closed(), at, counted});
       }
     }
   }
@@ -38,22 +41,35 @@ void CollectDoors(const TZRMap& map, Location at, TZRSides sides, std::vector<Fo
 
 }  // namespace
 
-std::vector<ToggledDoor> ToggleDoorsAround(TZRMap& map, Location at) {
+std::vector<DoorChange> DoorChangesAround(const TZRMap& map, Location at,
+                                          const TZRStandIn& stand_in) {
   std::vector<FoundDoor> doors;
-  CollectDoors(map, at, {sideLeft, sideRight, sideTop, sideBottom}, doors);
+  CollectDoors(map, at, {sideLeft, sideRight, sideTop, sideBottom}, stand_in, doors);
   for (TZRSide side : kAllSides) {
-    CollectDoors(map, Neighbour(at, side), {FacingSide(side)}, doors);
+    CollectDoors(map, Neighbour(at, side), {FacingSide(side)}, stand_in, doors);
   }
   bool any_closed = false;
-  for (const FoundDoor& found : doors) any_closed = any_closed || found.door->Closed();
-  std::vector<ToggledDoor> changed;
+  for (const FoundDoor& found : doors) any_closed = any_closed || found.closed;
+  std::vector<DoorChange> changes;
   for (const FoundDoor& found : doors) {
-    if (found.door->Closed() == any_closed) {
-      found.door->SetClosed(!any_closed);
-      changed.push_back({found.wall, found.sides, !any_closed});
+    if (found.closed == any_closed) {
+      changes.push_back({found.wall, found.part, {found.at, found.sides, !any_closed}});
     }
   }
-  return changed;
+  return changes;
+}
+
+std::vector<ToggledDoor> ToggleDoorsAround(TZRMap& map, Location at) {
+  std::vector<ToggledDoor> toggled;
+  const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
+    return object;
+  };
+  for (const DoorChange& change : DoorChangesAround(map, at, itself)) {
+    static_cast<TZRAbstractDoor&>(*change.wall->Parts().GetItem(change.part))
+        .SetClosed(change.toggled.closed);
+    toggled.push_back(change.toggled);
+  }
+  return toggled;
 }
 
 }  // namespace play

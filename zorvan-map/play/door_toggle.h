@@ -5,6 +5,7 @@
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/play/location.h"
 #include "zorvan-map/walls/side.h"
+#include "zorvan-map/walls/wall.h"
 
 namespace play {
 
@@ -27,5 +28,18 @@ struct ToggledDoor {
 // its left, and so on). A door counts only in a side its wall has: in any
 // other it lets nothing through that the wall would stop, and it is not drawn.
 std::vector<ToggledDoor> ToggleDoorsAround(TZRMap& map, Location at);
+
+// A door that a toggle changes: its wall on the map, its place among the
+// wall's parts, and what the toggle makes of it.
+struct DoorChange {
+  TZRWall* wall;
+  std::int32_t part;
+  ToggledDoor toggled;
+};
+
+// What ToggleDoorsAround would change, in its order, with each wall on the
+// map taken as what stands in for it; nothing is changed.
+std::vector<DoorChange> DoorChangesAround(const TZRMap& map, Location at,
+                                          const TZRStandIn& stand_in);
 
 }  // namespace play

@@ -245,6 +245,13 @@ Movement MoveUnit(const TZRMap& map, const UnitBox& box, double dx, double dy, D
   return Sweep(&sides, ToBox(box), ToFixed(dx), ToFixed(dy));
 }
 
+Movement MoveUnit(const TZRMap& map, const TZRStandIn& stand_in, const UnitBox& box, double dx,
+                  double dy) {
+  CheckArguments(box, dx, dy);
+  ClosedSides sides(map, DoorPolicy::AsSaved, &stand_in);
+  return Sweep(&sides, ToBox(box), ToFixed(dx), ToFixed(dy));
+}
+
 Movement MoveUnit(const TZRUnit& unit, double dx, double dy, DoorPolicy policy) {
   const UnitBox box{unit.PositionX(), unit.PositionY(), unit.Width(), unit.Height()};
   if (const TZRMap* map = unit.OwnerMap()) return MoveUnit(*map, box, dx, dy, policy);

@@ -53,6 +53,11 @@ inline constexpr double kFarthestFromOrigin = 1 << 30;
 Movement MoveUnit(const TZRMap& map, const UnitBox& box, double dx, double dy,
                   DoorPolicy policy = DoorPolicy::AsSaved);
 
+// The same with each wall taken as what stands in for it (a play session's
+// doors) and the doors as that holds them.
+Movement MoveUnit(const TZRMap& map, const TZRStandIn& stand_in, const UnitBox& box, double dx,
+                  double dy);
+
 // The unit's rectangle at its exact position, moved on the map that holds it;
 // on no map nothing stops it. The unit itself does not move: a game's tick
 // moves it to the answer.

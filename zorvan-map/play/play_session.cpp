@@ -4,27 +4,30 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
-#include "zorvan-map/map/map_file.h"
-#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/model/model_error.h"
 #include "zorvan-map/play/door_toggle.h"
-#include "zorvan-map/walls/registration.h"
 
 namespace play {
 
 namespace {
 
-std::unique_ptr<TZRMap> CopyOf(const TZRMap& map) {
-  RegisterZorvanClasses();
-  platform::MemoryStream record;
-  map.Serialize(record);
-  return ReadMapBytes(record.Bytes());
+// As the map refuses to place one of its objects there.
+void CheckStart(const TZRMap& map, Location start) {
+  if (start.x > map.MaxX()) {
+    throw ModelError("TZRWall.SetX выход за пределы карты. MaxX=" + std::to_string(map.MaxX()));
+  }
+  if (start.y > map.MaxY()) {
+    throw ModelError("TZRWall.SetY выход за пределы карты. MaxY=" + std::to_string(map.MaxY()));
+  }
 }
 
-std::unique_ptr<TZRPlayUnit> UnitOfSize(double size) {
+std::unique_ptr<TZRPlayUnit> UnitOfSize(const TZRMap& map, Location start, double size) {
   if (!(size >= PlaySession::kSmallestUnit && size <= PlaySession::kLargestUnit)) {
     throw std::out_of_range("the test unit's size must be from 0.1 to 1 location");
   }
+  CheckStart(map, start);
   auto unit = std::make_unique<TZRPlayUnit>();
   unit->SetWidth(size);
   unit->SetHeight(size);
@@ -34,10 +37,8 @@ std::unique_ptr<TZRPlayUnit> UnitOfSize(double size) {
 }  // namespace
 
 PlaySession::PlaySession(const TZRMap& map, Location start, double unit_size)
-    : map_(CopyOf(map)),
-      unit_(&static_cast<TZRPlayUnit&>(map_->Add(UnitOfSize(unit_size)))),
-      start_(start) {
-  unit_->SetRedrawOnLocationChange(true);
+    : map_(map), unit_(UnitOfSize(map, start, unit_size)), start_(start) {
+  unit_->WalkOn(map_, doors_);
   ReturnToStart();
 }
 
@@ -88,7 +89,12 @@ int PlaySession::ToggleDoors() {
 }
 
 std::vector<ToggledDoor> PlaySession::ToggleDoorsListed() {
-  return ToggleDoorsAround(*map_, UnitLocation());
+  return doors_.ToggleAround(map_, UnitLocation());
+}
+
+void PlaySession::Draw(platform::Image& image, const TZRAxesSystem& axes) const {
+  map_.PaintOn(image, axes, doors_.StandIn());
+  unit_->Draw(image, map_.LocationSize(), axes);
 }
 
 }  // namespace play

@@ -4,18 +4,21 @@
 #include <vector>
 
 #include "zorvan-map/map/map.h"
+#include "zorvan-map/platform/image.h"
 #include "zorvan-map/play/door_toggle.h"
 #include "zorvan-map/play/location.h"
 #include "zorvan-map/play/play_clock.h"
+#include "zorvan-map/play/play_doors.h"
 #include "zorvan-map/play/play_unit.h"
 
 namespace play {
 
-// A designer's walk through a level. The session plays on a copy of the map
-// made through the map's record, so nothing done here reaches the map
-// itself; a platform clock ticks the test unit on the copy, which moves as
-// the arrow keys say, by the sound movement unless told to take the
-// library's rules. The copy has no image: whoever shows it draws it.
+// A designer's walk through a level. The test unit walks the map without
+// standing on it, and the doors it opens or closes are the session's own
+// (PlayDoors), so nothing done here reaches the map, and starting costs the
+// same on any map; the map must not change while the session lives. A
+// platform clock ticks the unit, which moves as the arrow keys say, by the
+// sound movement unless told to take the library's rules.
 class PlaySession {
  public:
   static constexpr double kDefaultSpeed = 4.0;
@@ -38,8 +41,8 @@ class PlaySession {
 
   // The test unit, `unit_size` on each side (kSmallestUnit to kLargestUnit,
   // std::out_of_range else), stands in the middle of the start location. The
-  // model's error when the start lies beyond the map's limits; the map's
-  // record errors when it cannot be written or read back.
+  // model's error for placing an object beyond the map's limits when the
+  // start lies beyond MaxX or MaxY.
   PlaySession(const TZRMap& map, Location start, double unit_size = TZRPlayUnit::kSize);
 
   double Speed() const { return speed_; }
@@ -73,13 +76,16 @@ class PlaySession {
   Location UnitLocation() const { return unit_->CentreLocation(); }
   Location Start() const { return start_; }
   const TZRPlayUnit& Unit() const { return *unit_; }
-  // The copy, with the unit on it, for drawing.
-  TZRMap& Map() { return *map_; }
-  const TZRMap& Map() const { return *map_; }
+  // The map played on, as it was.
+  const TZRMap& Map() const { return map_; }
+  // Paints what play shows on the image through the axes: the map as its
+  // repaint does, with the doors as play has them, and the unit over it.
+  void Draw(platform::Image& image, const TZRAxesSystem& axes) const;
 
  private:
-  std::unique_ptr<TZRMap> map_;
-  TZRPlayUnit* unit_;
+  const TZRMap& map_;
+  PlayDoors doors_;
+  std::unique_ptr<TZRPlayUnit> unit_;
   TZRPlayClock clock_{*unit_};
   Location start_;
   double speed_ = kDefaultSpeed;

@@ -25,6 +25,11 @@ TZRPlayUnit::TZRPlayUnit() {
   SetHeight(kSize);
 }
 
+void TZRPlayUnit::WalkOn(const TZRMap& map, const play::PlayDoors& doors) {
+  walked_ = &map;
+  doors_ = &doors;
+}
+
 void TZRPlayUnit::Tick() {
   if (rules_ == play::MovementRules::Library) {
     TickByLibraryRules();
@@ -42,7 +47,11 @@ void TZRPlayUnit::TickByLibraryRules() {
   for (std::int32_t k = 0; k < intended->Count(); ++k) {
     allowed.SetValue(k, intended->GetValue(k));
   }
-  MultiplyByBlocking(*intended, allowed);
+  if (walked_ != nullptr) {
+    MultiplyByBlocking(*walked_, doors_->StandIn(), *intended, allowed);
+  } else {
+    MultiplyByBlocking(*intended, allowed);
+  }
   SetVelocityX(allowed.GetValue(0));
   SetVelocityY(allowed.GetValue(1));
   TZRUnit::Tick();
@@ -54,7 +63,7 @@ void TZRPlayUnit::TickByLibraryRules() {
 // The library's walls know nothing of the limits; the level ends there all
 // the same, as it does for reach and the sound movement.
 void TZRPlayUnit::KeepWithinLimits() {
-  const TZRMap* map = OwnerMap();
+  const TZRMap* map = walked_ != nullptr ? walked_ : OwnerMap();
   if (map == nullptr) return;
   const double right = std::max(0.0, map->MaxX() + 1.0 - Width());
   const double top = std::max(0.0, map->MaxY() + 1.0 - Height());
@@ -70,7 +79,11 @@ void TZRPlayUnit::KeepWithinLimits() {
 void TZRPlayUnit::TickSoundly() {
   const double intended_x = VelocityX();
   const double intended_y = VelocityY();
-  const play::Movement moved = play::MoveUnit(*this, intended_x, intended_y);
+  const play::Movement moved =
+      walked_ != nullptr
+          ? play::MoveUnit(*walked_, doors_->StandIn(),
+                           {PositionX(), PositionY(), Width(), Height()}, intended_x, intended_y)
+          : play::MoveUnit(*this, intended_x, intended_y);
   SetVelocityX(moved.x - PositionX());
   SetVelocityY(moved.y - PositionY());
   TZRUnit::Tick();

@@ -2,6 +2,7 @@
 
 #include "zorvan-map/map/unit.h"
 #include "zorvan-map/play/location.h"
+#include "zorvan-map/play/play_doors.h"
 
 namespace play {
 
@@ -20,7 +21,9 @@ enum class MovementRules { Sound, Library };
 // By the library's rules it asks every object on the locations its rectangle
 // touches, units aside, which components of its velocity they block and moves
 // by its velocity multiplied by all those answers, within the map's limits. Its location is the one
-// under its centre.
+// under its centre. A play session has it walk a map without standing on it,
+// meeting the doors as the session has them; elsewhere it walks the map it
+// stands on.
 class TZRPlayUnit : public TZRUnit {
   ZR_DECLARE_CLASS()
 
@@ -31,6 +34,8 @@ class TZRPlayUnit : public TZRUnit {
 
   play::MovementRules Rules() const { return rules_; }
   void SetRules(play::MovementRules rules) { rules_ = rules; }
+  // Both live longer than the unit walks.
+  void WalkOn(const TZRMap& map, const play::PlayDoors& doors);
 
   void Tick() override;
   // The circle inscribed in the unit's rectangle at its exact position.
@@ -46,4 +51,6 @@ class TZRPlayUnit : public TZRUnit {
   void TickSoundly();
 
   play::MovementRules rules_ = play::MovementRules::Sound;
+  const TZRMap* walked_ = nullptr;
+  const play::PlayDoors* doors_ = nullptr;
 };

@@ -1,0 +1,272 @@
+// What the editor's window shows of large maps, through the real main window
+// on the offscreen platform: play mode from F5 until its first frame is
+// painted, at every size of bench::Sizes(); the reach of a click and an edit
+// while the reach shows, on an open map of 2000 x 2000 locations; and one
+// repaint zoomed out to 1/8, where the view shows about 18,000 walls of a
+// million.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "bench/bench_maps.h"
+#include "editor/dialogs/dialogs.h"
+#include "editor/document/map_files.h"
+#include "editor/main_window.h"
+#include "editor/tools/add_tool.h"
+#include "editor/tools/play_mode.h"
+#include "editor/tools/reach_tool.h"
+#include "editor/tools/tool_manager.h"
+#include "editor/view/image_control.h"
+#include "editor/view/map_view.h"
+#include "zorvan-map/walls/registration.h"
+
+namespace {
+
+constexpr std::int32_t kOpenSide = 2000;
+
+class Continuing final : public editor::Progress {
+ public:
+  bool Advance(std::int64_t, std::int64_t) override { return true; }
+};
+
+// Answers Yes, confirms the wall dialog with the left and top sides and no
+// copies, and notes any error box.
+class Answering final : public editor::Dialogs {
+ public:
+  std::string error;
+
+  editor::Reply Confirm(QWidget*, const QString&) override { return editor::Reply::No; }
+  editor::SaveReply AskSave(QWidget*, const QString&) override {
+    return editor::SaveReply::Discard;
+  }
+  void Warning(QWidget*, const QString& text) override { error = text.toStdString(); }
+  void Information(QWidget*, const QString&) override {}
+  void Error(QWidget*, const QString& text) override { error = text.toStdString(); }
+  int Exec(QDialog& dialog) override {
+    dialog.setResult(0);
+    for (const char* name : {"seCopyX", "seCopyY"}) {
+      if (auto* copies = dialog.findChild<QSpinBox*>(name)) copies->setValue(1);
+    }
+    for (const char* name : {"chbLeft", "chbTop"}) {
+      if (auto* side = dialog.findChild<QCheckBox*>(name)) side->setChecked(true);
+    }
+    if (auto* ok = dialog.findChild<QAbstractButton*>("btnOk")) ok->click();
+    if (dialog.result() == 0) dialog.reject();
+    return dialog.result();
+  }
+  std::optional<QString> OpenFile(QWidget*, const editor::FileRequest&) override { return {}; }
+  std::optional<QString> SaveFile(QWidget*, const editor::FileRequest&) override { return {}; }
+  std::unique_ptr<editor::Progress> ShowProgress(QWidget*, const QString&, bool) override {
+    return std::make_unique<Continuing>();
+  }
+};
+
+Answering& User() {
+  static Answering user;
+  return user;
+}
+
+// A shown main window with the file open and both bars at the benchmarks'
+// position.
+class Editor {
+ public:
+  explicit Editor(const std::string& file)
+      : window_(editor::ReminderClock{[] { return QDate(2000, 1, 1); }, [] { return 0; }}) {
+    window_.show();
+    window_.Files().LoadMap(QString::fromStdString(file));
+    Bar("ScrollBarHor").setValue(bench::kScrollPosition);
+    Bar("ScrollBarVert").setValue(bench::kScrollPosition);
+    Paint();
+  }
+
+  TfrmZorvanMapEditor& Window() { return window_; }
+  editor::MapView& View() { return *window_.findChild<editor::MapView*>(); }
+  QScrollBar& Bar(const char* name) { return *window_.findChild<QScrollBar*>(name); }
+  QAction& Action(const char* name) { return *window_.findChild<QAction*>(name); }
+  // What the user sees: the map image painted on the screen.
+  void Paint() { window_.findChild<editor::ImageControl*>("imMap")->repaint(); }
+  // The location in the middle of the view.
+  editor::Location Middle() {
+    const editor::ImageControl& image = View().Image();
+    return *View().LocationAt(image.Width() / 2, image.Height() / 2);
+  }
+
+ private:
+  TfrmZorvanMapEditor window_;
+};
+
+bool Failed(benchmark::State& state) {
+  if (User().error.empty()) return false;
+  state.SkipWithError(User().error.c_str());
+  return true;
+}
+
+// F5 with the pointer nowhere: the unit starts in the middle of the view.
+void PlayStart(benchmark::State& state, std::int64_t walls) {
+  Editor editor(bench::WallsMapFile(walls));
+  QAction& play = editor.Action("itPlay");
+  for (auto _ : state) {
+    play.trigger();
+    editor.Paint();
+    state.PauseTiming();
+    if (!editor.Window().Play().Active()) {
+      state.SkipWithError("play did not start");
+      break;
+    }
+    play.trigger();
+    editor.Paint();
+    state.ResumeTiming();
+  }
+  Failed(state);
+}
+
+editor::ReachTool& ReachShown(Editor& editor) {
+  editor.Action("itReach").trigger();
+  return dynamic_cast<editor::ReachTool&>(editor.Window().Tools().Active());
+}
+
+// A click in the middle of the view on the open map, or beside it in turn:
+// a new start each time. A click on a target comes between, apart.
+void ReachClick(benchmark::State& state) {
+  Editor editor(bench::OpenMapFile(kOpenSide));
+  editor::ReachTool& reach = ReachShown(editor);
+  const editor::Location middle = editor.Middle();
+  int click = 0;
+  for (auto _ : state) {
+    reach.Clicked({middle.x + (++click % 2), middle.y}, Qt::NoModifier);
+    editor.Paint();
+    state.PauseTiming();
+    reach.Clicked({0, 0}, Qt::NoModifier);
+    state.ResumeTiming();
+  }
+  if (reach.Shown() == nullptr || reach.Shown()->Count() == 0) {
+    state.SkipWithError("nothing reached");
+  }
+  Failed(state);
+}
+
+// The click after a start: the target in the map's far corner, the shortest
+// path to it drawn.
+void ReachTargetClick(benchmark::State& state) {
+  Editor editor(bench::OpenMapFile(kOpenSide));
+  editor::ReachTool& reach = ReachShown(editor);
+  const editor::Location middle = editor.Middle();
+  for (auto _ : state) {
+    state.PauseTiming();
+    reach.Clicked(middle, Qt::NoModifier);
+    state.ResumeTiming();
+    reach.Clicked({kOpenSide - 1, kOpenSide - 1}, Qt::NoModifier);
+    editor.Paint();
+  }
+  Failed(state);
+}
+
+// With the reach of the middle of the view shown, a wall added beside it
+// through the add dialog, until painted; undone apart.
+void ReachEdit(benchmark::State& state) {
+  Editor editor(bench::OpenMapFile(kOpenSide));
+  editor::ReachTool& reach = ReachShown(editor);
+  const editor::Location middle = editor.Middle();
+  reach.Clicked(middle, Qt::NoModifier);
+  TfrmZorvanMapEditor& window = editor.Window();
+  const auto add = [&] {
+    editor.Action("mnAddWall").trigger();
+    dynamic_cast<editor::AddTool&>(window.Tools().Active()).AddAt(middle.x + 3, middle.y);
+    editor.Paint();
+  };
+  for (auto _ : state) {
+    add();
+    state.PauseTiming();
+    if (window.Map().Count() != 1 || reach.Shown() == nullptr) {
+      state.SkipWithError("no wall added or no reach shown");
+      break;
+    }
+    window.Document().UndoStack().undo();
+    window.Document().UndoStack().clear();
+    editor.Paint();
+    state.ResumeTiming();
+  }
+  Failed(state);
+}
+
+// Zoomed out to 1/8 around the middle of the view: one step of the
+// horizontal bar, back and forth.
+void ZoomedOutRepaint(benchmark::State& state, std::int64_t walls) {
+  Editor editor(bench::WallsMapFile(walls));
+  editor.View().ZoomBy(editor::ViewAxes::kMinZoomLevel);
+  QScrollBar& bar = editor.Bar("ScrollBarHor");
+  const int position = bar.value();
+  int step = 0;
+  for (auto _ : state) {
+    bar.setValue(position + (++step % 2));
+    editor.Paint();
+  }
+  Failed(state);
+}
+
+void Register() {
+  for (const std::int64_t walls : bench::Sizes()) {
+    benchmark::RegisterBenchmark(bench::Name("PlayStart", walls).c_str(), PlayStart, walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(walls >= 100000 ? 5 : 20);
+    benchmark::RegisterBenchmark(bench::Name("ZoomedOutRepaint", walls).c_str(), ZoomedOutRepaint,
+                                 walls)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  benchmark::RegisterBenchmark(bench::Name("ReachClick", kOpenSide).c_str(), ReachClick)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(10);
+  benchmark::RegisterBenchmark(bench::Name("ReachTargetClick", kOpenSide).c_str(), ReachTargetClick)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(10);
+  benchmark::RegisterBenchmark(bench::Name("ReachEdit", kOpenSide).c_str(), ReachEdit)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(10);
+}
+
+// The offscreen platform's notes about what it cannot do would hide the
+// results.
+void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg) {
+    std::cerr << message.toStdString() << "\n";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(Quiet);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
+  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor-bench"));
+  // Recent files and recovery of the benchmarks' own, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  RegisterZorvanClasses();
+  editor::ReplaceDialogs(&User());
+  Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,34 @@
+#include "tools/map_picture.h"
+
+#include <QPainter>
+
+#include "qtimage/grid_layer.h"
+#include "qtimage/qimage_canvas.h"
+#include "qtimage/undrawable_marks.h"
+#include "zorvan-map/map/undrawable_objects.h"
+
+QImage MapPicture(TZRMap& map, int width, int height, bool grid,
+                  std::vector<const TZRLocationObject*>& undrawable) {
+  qtimage::QImageCanvas image(width, height);
+  map.SetSkipsUndrawable(true);
+  // The paint finds the undrawable objects on its way: no pass of its own
+  // over a large map.
+  map.SetImage(nullptr);
+  if (const TZRAxesSystem* axes = map.AxesSystem()) {
+    const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
+      return object;
+    };
+    undrawable = map.PaintOn(image, *axes, itself);
+  } else {
+    image.FillRect(0, 0, width, height);
+    undrawable.clear();
+  }
+  QImage picture =
+      grid ? qtimage::OverLayer(image.Picture(), qtimage::GridLayer(image.Picture().size(), map))
+           : image.Picture();
+  if (!undrawable.empty()) {
+    QPainter painter(&picture);
+    qtimage::PaintUndrawableMarks(painter, map, undrawable);
+  }
+  return picture;
+}

@@ -1,0 +1,297 @@
+#include "zorvan-map/play/live_reach.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "zorvan-map/play/location_bytes.h"
+#include "zorvan-map/play/side_passage.h"
+#include "zorvan-map/walls/wall.h"
+
+namespace play {
+
+namespace {
+
+constexpr std::uint8_t kSides = 0x0F;
+constexpr std::uint8_t kReached = 0x10;
+constexpr std::uint8_t kMarkA = 0x20;
+constexpr std::uint8_t kMarkB = 0x40;
+// In the bytes Update gathers: the location was compared.
+constexpr std::uint8_t kCompared = 0x10;
+constexpr std::int64_t kMostFlat = std::int64_t{1} << 24;
+
+constexpr std::uint8_t SideBit(TZRSide side) {
+  return static_cast<std::uint8_t>(1u << side);
+}
+
+}  // namespace
+
+class LiveReach::Grid {
+ public:
+  Grid(std::int64_t columns, std::int64_t rows) : columns_(std::max<std::int64_t>(columns, 0)) {
+    const std::int64_t area = columns_ * std::max<std::int64_t>(rows, 0);
+    if (area <= kMostFlat) {
+      flat_.assign(static_cast<std::size_t>(area), 0);
+    } else {
+      tiles_.emplace(columns, rows);
+    }
+  }
+
+  std::uint8_t Get(Location at) const { return tiles_ ? tiles_->Get(at) : flat_[Index(at)]; }
+  std::uint8_t& At(Location at) { return tiles_ ? tiles_->At(at) : flat_[Index(at)]; }
+  // The bytes row by row when they are kept in one array, else nullptr.
+  std::uint8_t* Flat() { return tiles_ ? nullptr : flat_.data(); }
+  std::int64_t Columns() const { return columns_; }
+
+ private:
+  std::size_t Index(Location at) const {
+    return static_cast<std::size_t>(std::int64_t{at.y} * columns_ + at.x);
+  }
+
+  std::int64_t columns_;
+  std::vector<std::uint8_t> flat_;
+  std::optional<LocationBytes> tiles_;
+};
+
+LiveReach::LiveReach(const TZRMap& map, Location start) : start_(start) {
+  Build(map);
+}
+
+LiveReach::~LiveReach() = default;
+
+bool LiveReach::Inside(Location at) const {
+  return at.x >= 0 && at.y >= 0 && at.x <= max_x_ && at.y <= max_y_;
+}
+
+bool LiveReach::Contains(Location at) const {
+  return Inside(at) && (grid_->Get(at) & kReached) != 0;
+}
+
+bool LiveReach::Closed(Location at, TZRSide side) const {
+  if ((grid_->Get(at) & SideBit(side)) != 0) return true;
+  const Location across = Neighbour(at, side);
+  return Inside(across) && (grid_->Get(across) & SideBit(FacingSide(side))) != 0;
+}
+
+// Walls beyond the limits stand between locations no walk enters.
+void LiveReach::MarkWalls(const TZRMap& map, Grid& grid, std::vector<Location>& walled) {
+  for (std::int32_t i = 0; i < map.Count(); ++i) {
+    const TZRLocationObject& object = *map.GetItem(i);
+    const Location at{object.X(), object.Y()};
+    if (!object.ClassType().InheritsFrom(TZRWall::Class()) || !WithinLimits(map, at)) continue;
+    const auto& wall = static_cast<const TZRWall&>(object);
+    // Without parts a wall closes its sides, as CanPass has it.
+    std::uint8_t closed = wall.Sides().Byte() & kSides;
+    if (wall.Parts().Count() != 0) {
+      closed = 0;
+      for (TZRSide side : kAllSides) {
+        if (!SidePassable(wall, side, DoorPolicy::AsSaved)) closed |= SideBit(side);
+      }
+    }
+    if (closed == 0) continue;
+    std::uint8_t& byte = grid.At(at);
+    if ((byte & kSides) == 0) walled.push_back(at);
+    byte |= closed;
+  }
+}
+
+void LiveReach::Build(const TZRMap& map) {
+  max_x_ = map.MaxX();
+  max_y_ = map.MaxY();
+  grid_ = std::make_unique<Grid>(std::int64_t{max_x_} + 1, std::int64_t{max_y_} + 1);
+  walled_.clear();
+  MarkWalls(map, *grid_, walled_);
+  count_ = 0;
+  if (Inside(start_)) Flood(start_);
+}
+
+// The walls' sides as the map has them now are gathered apart, then each
+// location that has walls now or had them is compared, once.
+void LiveReach::Update(const TZRMap& map) {
+  if (map.MaxX() != max_x_ || map.MaxY() != max_y_) {
+    Build(map);
+    return;
+  }
+  Grid now(std::int64_t{max_x_} + 1, std::int64_t{max_y_} + 1);
+  std::vector<Location> walled;
+  MarkWalls(map, now, walled);
+  bool mended = true;
+  const auto change = [&](Location at) {
+    std::uint8_t& compared = now.At(at);
+    if ((compared & kCompared) != 0) return;
+    compared |= kCompared;
+    const std::uint8_t before = grid_->Get(at) & kSides;
+    const std::uint8_t after = compared & kSides;
+    for (TZRSide side : kAllSides) {
+      const std::uint8_t bit = SideBit(side);
+      if ((before & bit) == (after & bit)) continue;
+      const bool was = Closed(at, side);
+      std::uint8_t& byte = grid_->At(at);
+      byte = static_cast<std::uint8_t>((byte & ~bit) | (after & bit));
+      if (mended && Closed(at, side) != was) {
+        const Location across = Neighbour(at, side);
+        if (!Inside(across)) continue;
+        if (!was) {
+          if (Contains(at) && Contains(across)) mended = Cut(at, across);
+        } else if (Contains(at) != Contains(across)) {
+          Flood(Contains(at) ? across : at);
+        }
+      }
+    }
+  };
+  for (const Location at : walled_) change(at);
+  for (const Location at : walled) change(at);
+  walled_ = std::move(walled);
+  if (!mended) Build(map);
+}
+
+void LiveReach::Flood(Location from) {
+  if ((grid_->Get(from) & kReached) != 0) return;
+  grid_->At(from) |= kReached;
+  ++count_;
+  std::vector<Location> front{from};
+  // One array: the neighbours are a fixed step away, and most of a large
+  // reach is made here.
+  if (std::uint8_t* const bytes = grid_->Flat()) {
+    const std::int64_t columns = grid_->Columns();
+    const auto enter = [&](std::int32_t x, std::int32_t y, std::int64_t at, std::uint8_t facing) {
+      std::uint8_t& byte = bytes[at];
+      if ((byte & (kReached | facing)) != 0) return;
+      byte |= kReached;
+      ++count_;
+      front.push_back({x, y});
+    };
+    while (!front.empty()) {
+      const Location here = front.back();
+      front.pop_back();
+      const std::int64_t at = here.y * columns + here.x;
+      const std::uint8_t closed = bytes[at];
+      if (here.x > 0 && (closed & SideBit(sideLeft)) == 0) {
+        enter(here.x - 1, here.y, at - 1, SideBit(sideRight));
+      }
+      if (here.x < max_x_ && (closed & SideBit(sideRight)) == 0) {
+        enter(here.x + 1, here.y, at + 1, SideBit(sideLeft));
+      }
+      if (here.y < max_y_ && (closed & SideBit(sideTop)) == 0) {
+        enter(here.x, here.y + 1, at + columns, SideBit(sideBottom));
+      }
+      if (here.y > 0 && (closed & SideBit(sideBottom)) == 0) {
+        enter(here.x, here.y - 1, at - columns, SideBit(sideTop));
+      }
+    }
+    return;
+  }
+  while (!front.empty()) {
+    const Location here = front.back();
+    front.pop_back();
+    for (TZRSide side : kAllSides) {
+      if (Closed(here, side)) continue;
+      const Location there = Neighbour(here, side);
+      if (!Inside(there)) continue;
+      std::uint8_t& byte = grid_->At(there);
+      if ((byte & kReached) != 0) continue;
+      byte |= kReached;
+      ++count_;
+      front.push_back(there);
+    }
+  }
+}
+
+// Breadth first from both locations by turns, each search marking what it
+// walked. Whichever runs out first has walked all that is left joined to its
+// location: cut off unless the start is among it.
+bool LiveReach::Cut(Location a, Location b) {
+  struct Search {
+    std::uint8_t mark;
+    std::vector<Location> walked;
+    std::size_t next = 0;
+  };
+  Search searches[2] = {{kMarkA, {a}}, {kMarkB, {b}}};
+  grid_->At(a) |= kMarkA;
+  grid_->At(b) |= kMarkB;
+  int exhausted = -1;
+  bool met = false;
+  for (int turn = 0; !met && exhausted < 0; turn ^= 1) {
+    Search& search = searches[turn];
+    const std::uint8_t other = searches[turn ^ 1].mark;
+    if (search.next == search.walked.size()) {
+      exhausted = turn;
+      break;
+    }
+    const Location here = search.walked[search.next++];
+    for (TZRSide side : kAllSides) {
+      if (Closed(here, side)) continue;
+      const Location there = Neighbour(here, side);
+      if (!Inside(there)) continue;
+      std::uint8_t& byte = grid_->At(there);
+      if ((byte & other) != 0) {
+        met = true;
+        break;
+      }
+      if ((byte & search.mark) != 0) continue;
+      byte |= search.mark;
+      search.walked.push_back(there);
+    }
+  }
+  const bool start_cut = exhausted >= 0 && (grid_->Get(start_) & searches[exhausted].mark) != 0;
+  for (const Search& search : searches) {
+    for (const Location at : search.walked) {
+      std::uint8_t& byte = grid_->At(at);
+      byte = static_cast<std::uint8_t>(byte & ~search.mark);
+      if (exhausted >= 0 && !start_cut && search.mark == searches[exhausted].mark) {
+        byte = static_cast<std::uint8_t>(byte & ~kReached);
+      }
+    }
+  }
+  if (exhausted >= 0 && !start_cut) count_ -= searches[exhausted].walked.size();
+  return !start_cut;
+}
+
+// A* by the distance along the grid, which never overestimates: the first
+// time the target is taken, no path is shorter. Of the locations equally
+// promising the one found last goes first, so that on open ground the
+// search keeps to a path's width.
+std::optional<std::vector<Location>> LiveReach::PathTo(Location target) const {
+  if (!Contains(target)) return std::nullopt;
+  const auto distance = [&](Location at) {
+    return std::abs(std::int64_t{at.x} - target.x) + std::abs(std::int64_t{at.y} - target.y);
+  };
+  // How each location was entered: 1 to 4 through the side with ordinal 0
+  // to 3, 5 for the start; 0 while not taken.
+  Grid entries(std::int64_t{max_x_} + 1, std::int64_t{max_y_} + 1);
+  constexpr std::uint8_t kStart = 5;
+  struct Open {
+    Location at;
+    std::uint8_t entry;
+  };
+  const std::int64_t least = distance(start_);
+  std::vector<std::vector<Open>> by_length{{Open{start_, kStart}}};
+  for (std::size_t length = 0; length < by_length.size(); ++length) {
+    while (!by_length[length].empty()) {
+      const Open open = by_length[length].back();
+      by_length[length].pop_back();
+      std::uint8_t& entry = entries.At(open.at);
+      if (entry != 0) continue;
+      entry = open.entry;
+      if (open.at == target) {
+        std::vector<Location> path{target};
+        for (std::uint8_t e = entry; e != kStart; e = entries.Get(path.back())) {
+          path.push_back(Neighbour(path.back(), static_cast<TZRSide>(e - 1)));
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+      }
+      const std::int64_t steps = least + static_cast<std::int64_t>(length) - distance(open.at);
+      for (TZRSide side : kAllSides) {
+        if (Closed(open.at, side)) continue;
+        const Location there = Neighbour(open.at, side);
+        if (!Inside(there) || entries.Get(there) != 0) continue;
+        const auto next = static_cast<std::size_t>(steps + 1 + distance(there) - least);
+        if (next >= by_length.size()) by_length.resize(next + 1);
+        by_length[next].push_back({there, static_cast<std::uint8_t>(FacingSide(side) + 1)});
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace play
