@@ -1,9 +1,9 @@
 // A whole map file painted on the QImage canvas and laid over the view's grid:
 // no record may make painting slow, overflow or touch memory beside the image.
 #include "fuzz/fuzz_input.h"
-#include "zorvan-map/map/map_file.h"
 #include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
+#include "zorvan-map/map/map_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return FuzzOne(data, size, [](platform::Stream& stream) {

@@ -3,10 +3,10 @@
 #include <variant>
 #include <vector>
 
-#include "zorvan-map/platform/printable_text.h"
 #include "tools/commands.h"
 #include "tools/map_diff.h"
 #include "tools/map_input.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace {
 

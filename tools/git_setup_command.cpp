@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "zorvan-map/platform/atomic_file.h"
-#include "zorvan-map/platform/file_stream.h"
-#include "zorvan-map/platform/printable_text.h"
 #include "tools/commands.h"
 #include "tools/git_setup.h"
 #include "tools/run_program.h"
+#include "zorvan-map/platform/atomic_file.h"
+#include "zorvan-map/platform/file_stream.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace {
 

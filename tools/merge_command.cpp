@@ -4,13 +4,13 @@
 #include <variant>
 #include <vector>
 
-#include "zorvan-map/platform/memory_stream.h"
-#include "zorvan-map/platform/printable_text.h"
 #include "tools/commands.h"
 #include "tools/map_input.h"
 #include "tools/map_json.h"
 #include "tools/map_merge.h"
 #include "tools/tool_io.h"
+#include "zorvan-map/platform/memory_stream.h"
+#include "zorvan-map/platform/printable_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "zorvan-map/map/map.h"
 #include "tools/object_items.h"
+#include "zorvan-map/map/map.h"
 
 // An object of a map as diffs and merges match it with the objects of
 // another: by location and class, and among the objects of one class on one

@@ -4,11 +4,11 @@
 #include <variant>
 #include <vector>
 
-#include "zorvan-map/play/reach.h"
 #include "tools/command_line.h"
 #include "tools/commands.h"
 #include "tools/location_argument.h"
 #include "tools/map_input.h"
+#include "zorvan-map/play/reach.h"
 
 namespace {
 

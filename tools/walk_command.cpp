@@ -11,11 +11,11 @@
 #include <variant>
 #include <vector>
 
-#include "zorvan-map/platform/printable_text.h"
-#include "zorvan-map/play/play_session.h"
 #include "tools/commands.h"
 #include "tools/location_argument.h"
 #include "tools/map_input.h"
+#include "zorvan-map/platform/printable_text.h"
+#include "zorvan-map/play/play_session.h"
 
 namespace {
 

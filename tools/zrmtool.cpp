@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "zorvan-map/platform/printable_text.h"
 #include "tools/commands.h"
+#include "zorvan-map/platform/printable_text.h"
 #include "zorvan-map/walls/registration.h"
 
 namespace {

@@ -68,9 +68,9 @@ TEST_F(ClipboardTest, SelectionTravelsBetweenTwoEditors) {
   EXPECT_TRUE(held.hasText());
   // The editor's own type holds the record of a map of the copies.
   const QByteArray record = held.data(editor::MapClipboard::kObjectsType);
-  const std::unique_ptr<TZRMap> copies = ReadMapBytes(std::span<const std::uint8_t>(
-      reinterpret_cast<const std::uint8_t*>(record.constData()),
-      static_cast<std::size_t>(record.size())));
+  const std::unique_ptr<TZRMap> copies = ReadMapBytes(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(record.constData()),
+                                    static_cast<std::size_t>(record.size())));
   EXPECT_EQ(PlacedOn(*copies),
             (std::vector<Placed>{PlacedWall(0, 0, kLeftTop), PlacedWall(1, 0, kBottom)}));
 
@@ -198,11 +198,11 @@ TEST_P(RefusedPasteTest, ShowsWhyAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, RefusedPasteTest,
-    testing::Values(
-        RefusedCase{"Prose", "Привет", "В буфере обмена нет объектов карты: "},
-        RefusedCase{"NoObjects", "[]", "В буфере обмена нет объектов карты"},
-        RefusedCase{"UnknownClass", R"({"class": "TZRDragon", "id": 0, "x": 0, "y": 0})",
-                    "В буфере обмена нет объектов карты: $.objects[0].class: unknown class"}),
+    testing::Values(RefusedCase{"Prose", "Привет", "В буфере обмена нет объектов карты: "},
+                    RefusedCase{"NoObjects", "[]", "В буфере обмена нет объектов карты"},
+                    RefusedCase{
+                        "UnknownClass", R"({"class": "TZRDragon", "id": 0, "x": 0, "y": 0})",
+                        "В буфере обмена нет объектов карты: $.objects[0].class: unknown class"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include "editor/tools/play_mode.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/map_view.h"
-#include "zorvan-map/map/unit.h"
 #include "tests/editor/scripted_dialogs.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/map/unit.h"
 #include "zorvan-map/walls/wall.h"
 
 namespace testing_support {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "zorvan-map/model/model_error.h"
 #include "tests/editor/scripted_dialogs.h"
+#include "zorvan-map/model/model_error.h"
 
 namespace testing_support {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "zorvan-map/platform/error.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

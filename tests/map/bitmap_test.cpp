@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/bytes.h"
 #include "zorvan-map/model/picture_holder.h"
 #include "zorvan-map/platform/bitmap.h"
 #include "zorvan-map/platform/error.h"
-#include "tests/support/bytes.h"
 
 namespace {
 

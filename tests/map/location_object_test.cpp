@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/map/marker.h"
+#include "tests/support/bytes.h"
 #include "zorvan-map/map/parts_container.h"
 #include "zorvan-map/model/model_error.h"
 #include "zorvan-map/platform/error.h"
-#include "tests/map/marker.h"
-#include "tests/support/bytes.h"
 
 namespace {
 

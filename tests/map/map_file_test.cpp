@@ -4,12 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "tests/map/marker.h"
+#include "tests/support/bytes.h"
 #include "zorvan-map/map/map_file.h"
 #include "zorvan-map/model/model_error.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/file_stream.h"
-#include "tests/map/marker.h"
-#include "tests/support/bytes.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/map/marker.h"
 #include "zorvan-map/map/undrawable_objects.h"
 #include "zorvan-map/map/unit.h"
 #include "zorvan-map/model/model_error.h"
 #include "zorvan-map/platform/error.h"
-#include "tests/map/marker.h"
 
 namespace {
 

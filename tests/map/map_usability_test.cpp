@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "zorvan-map/map/map_file.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/map/map_file.h"
 
 namespace {
 

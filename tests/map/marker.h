@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "tests/support/editor_map.h"
 #include "zorvan-map/map/axes_system.h"
 #include "zorvan-map/map/draw_map_object.h"
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/platform/recording_image.h"
-#include "tests/support/editor_map.h"
 
 namespace testing_support {
 

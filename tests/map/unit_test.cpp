@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
+#include "tests/support/editor_map.h"
 #include "zorvan-map/model/model_error.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/memory_stream.h"
 #include "zorvan-map/platform/numbers.h"
-#include "tests/support/bytes.h"
-#include "tests/support/editor_map.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "zorvan-map/platform/error.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "zorvan-map/model/model_error.h"
-#include "zorvan-map/model/pointer_collection.h"
 #include "tests/model/tracked_object.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/model/pointer_collection.h"
 
 namespace {
 

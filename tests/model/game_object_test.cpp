@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/model/tracked_object.h"
+#include "tests/support/bytes.h"
 #include "zorvan-map/model/game_object.h"
 #include "zorvan-map/model/game_platform.h"
 #include "zorvan-map/platform/error.h"
-#include "tests/model/tracked_object.h"
-#include "tests/support/bytes.h"
 
 namespace {
 

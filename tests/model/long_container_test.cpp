@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <random>
 
-#include "zorvan-map/model/container.h"
 #include "tests/model/tracked_object.h"
+#include "zorvan-map/model/container.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/bytes.h"
 #include "zorvan-map/model/base_class.h"
 #include "zorvan-map/model/container.h"
 #include "zorvan-map/model/game_platform.h"
 #include "zorvan-map/model/model_error.h"
 #include "zorvan-map/platform/stream_atoms.h"
-#include "tests/support/bytes.h"
 
 namespace {
 

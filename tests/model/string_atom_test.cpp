@@ -9,10 +9,10 @@
 #include <fstream>
 #include <memory>
 
+#include "tests/support/bytes.h"
 #include "zorvan-map/platform/byte_span_stream.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/file_read_stream.h"
-#include "tests/support/bytes.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <optional>
 #include <set>
 
-#include "zorvan-map/platform/error.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/platform/error.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/bytes.h"
 #include "zorvan-map/platform/byte_span_stream.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/file_stream.h"
 #include "zorvan-map/platform/memory_stream.h"
 #include "zorvan-map/platform/stream_atoms.h"
-#include "tests/support/bytes.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
+#include "tests/play/play_maps.h"
 #include "zorvan-map/play/movement.h"
 #include "zorvan-map/play/play_session.h"
 #include "zorvan-map/play/reach.h"
-#include "tests/play/play_maps.h"
 
 namespace {
 

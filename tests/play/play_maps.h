@@ -4,10 +4,10 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/walls/walls_fixture.h"
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/play/door_toggle.h"
 #include "zorvan-map/play/location.h"
-#include "tests/walls/walls_fixture.h"
 
 namespace play {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "zorvan-map/map/map_file.h"
 #include "tests/tools/small_maps.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/map_text.h"
+#include "zorvan-map/map/map_file.h"
 
 namespace {
 

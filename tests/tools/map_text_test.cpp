@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "zorvan-map/map/map_file.h"
 #include "tests/tools/map_files.h"
 #include "tests/tools/small_maps.h"
 #include "tests/tools/tool_fixture.h"
+#include "zorvan-map/map/map_file.h"
 
 namespace {
 

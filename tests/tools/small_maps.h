@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "zorvan-map/map/map.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/map/map.h"
 
 namespace testing_support {
 

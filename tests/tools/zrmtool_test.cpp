@@ -13,11 +13,11 @@
 #include <optional>
 #include <regex>
 
+#include "tests/support/process.h"
+#include "tests/tools/map_files.h"
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/map/unit.h"
 #include "zorvan-map/platform/memory_stream.h"
-#include "tests/support/process.h"
-#include "tests/tools/map_files.h"
 #include "zorvan-map/walls/registration.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include "tests/support/bytes.h"
+#include "tests/tools/map_files.h"
 #include "zorvan-map/map/map_file.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/file_stream.h"
-#include "tests/support/bytes.h"
-#include "tests/tools/map_files.h"
 #include "zorvan-map/walls/registration.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "tests/walls/walls_fixture.h"
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/map/unit.h"
 #include "zorvan-map/model/game_platform.h"
-#include "tests/walls/walls_fixture.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 #include "zorvan-map/walls/wall.h"
 

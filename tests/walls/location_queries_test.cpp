@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "zorvan-map/platform/memory_stream.h"
 #include "tests/support/bytes.h"
 #include "tests/walls/walls_fixture.h"
+#include "zorvan-map/platform/memory_stream.h"
 
 namespace {
 

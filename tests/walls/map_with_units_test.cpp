@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
+#include "tests/walls/walls_fixture.h"
 #include "zorvan-map/map/unit.h"
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/memory_stream.h"
-#include "tests/support/bytes.h"
-#include "tests/walls/walls_fixture.h"
 #include "zorvan-map/walls/wall.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <random>
 
+#include "tests/support/bytes.h"
 #include "zorvan-map/map/map_file.h"
 #include "zorvan-map/map/unit.h"
-#include "tests/support/bytes.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 #include "zorvan-map/walls/registration.h"
 #include "zorvan-map/walls/wall.h"

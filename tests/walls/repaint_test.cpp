@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "zorvan-map/platform/error.h"
 #include "tests/walls/walls_fixture.h"
+#include "zorvan-map/platform/error.h"
 #include "zorvan-map/walls/wall.h"
 
 namespace {

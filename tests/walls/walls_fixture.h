@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <memory>
 
+#include "tests/support/editor_map.h"
 #include "zorvan-map/map/axes_system.h"
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/map/unit.h"
 #include "zorvan-map/platform/recording_image.h"
-#include "tests/support/editor_map.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 #include "zorvan-map/walls/side.h"
 #include "zorvan-map/walls/wall.h"
