@@ -54,7 +54,8 @@ done
 # was configured to install.
 schema=$share/zorvan-map-tools/zrm-map.schema.json
 [[ -f "$schema" ]] || fail "no schema at $schema"
-zgrep -qF "$schema" "$share/man/man1/zrmtool.1.gz" || fail "zrmtool.1 does not name $schema"
+zcat "$share/man/man1/zrmtool.1.gz" | sed 's/\\://g' | grep -qF "$schema" ||
+  fail "zrmtool.1 does not name $schema"
 
 # A desktop session of its own: the installed prefix and the system's data,
 # no configuration from the machine.
