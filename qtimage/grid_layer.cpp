@@ -38,6 +38,13 @@ BorderRange Visible(double map_from, double map_to, std::int32_t location_size, 
   return {(from + step - 1) / step * step, static_cast<std::int64_t>(last), step};
 }
 
+// The map position of a pixel along an axis, without the 32-bit wrap of the
+// axes' own conversion: near the ends of the origin's range the wrap would
+// make a picture a few pixels wide span billions of map pixels.
+double MapPosition(int pixel, std::int32_t origin, double scale) {
+  return static_cast<double>((static_cast<long double>(pixel) - origin) * scale);
+}
+
 }  // namespace
 
 std::int64_t GridStep(double pixels) {
@@ -71,17 +78,27 @@ QImage GridLayer(QSize size, const TZRMap& map) {
     painter.fillRect(layer.rect(), kOutsideColour);
     if (!inside.isEmpty()) painter.fillRect(inside, Qt::white);
     painter.setPen(QPen(kGridColour, 1));
-    const BorderRange across = Visible(axes->ScreenToMapX(0), axes->ScreenToMapX(size.width()),
+    // Each line is cut to the layer first: the painter is slow to clip a
+    // line billions of pixels long.
+    const int line_top = std::max(std::min(top, bottom), 0);
+    const int line_bottom = std::min(std::max(top, bottom), size.height() - 1);
+    const int line_left = std::max(std::min(left, right), 0);
+    const int line_right = std::min(std::max(left, right), size.width() - 1);
+    const BorderRange across = Visible(MapPosition(0, axes->OriginX(), axes->ScaleX()),
+                                       MapPosition(size.width(), axes->OriginX(), axes->ScaleX()),
                                        location_size, columns, axes->ScaleX());
     for (std::int64_t c = across.first; c <= across.last; c += across.step) {
       const int x = axes->MapToScreenX(static_cast<double>(c) * width);
-      painter.drawLine(x, std::min(top, bottom), x, std::max(top, bottom));
+      if (x < 0 || x >= size.width() || line_top > line_bottom) continue;
+      painter.drawLine(x, line_top, x, line_bottom);
     }
-    const BorderRange up = Visible(axes->ScreenToMapY(0), axes->ScreenToMapY(size.height()),
+    const BorderRange up = Visible(MapPosition(0, axes->OriginY(), axes->ScaleY()),
+                                   MapPosition(size.height(), axes->OriginY(), axes->ScaleY()),
                                    location_size, rows, axes->ScaleY());
     for (std::int64_t r = up.first; r <= up.last; r += up.step) {
       const int y = axes->MapToScreenY(static_cast<double>(r) * width);
-      painter.drawLine(std::min(left, right), y, std::max(left, right), y);
+      if (y < 0 || y >= size.height() || line_left > line_right) continue;
+      painter.drawLine(line_left, y, line_right, y);
     }
   } catch (const platform::Error&) {
     layer.fill(Qt::white);
