@@ -2,6 +2,8 @@
 
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/platform/stream_atoms.h"
+#include "zorvan-map/walls/wall_collision.h"
+#include "zorvan-map/walls/wall_drawing.h"
 
 ZR_DEFINE_CLASS(TZRWall, &TZRDrawMapObject::Class(), platform::MakeInstance<TZRWall>, "Стена")
 
@@ -92,4 +94,22 @@ void TZRWall::Unserialize(platform::Stream& stream) {
   std::uint8_t byte = sides_.Byte();
   platform::ReadByte(stream, byte);
   sides_ = TZRSides::FromByte(byte);
+}
+
+std::optional<TZRDrawReach> TZRWall::DrawReach() const {
+  return WallDrawReach();
+}
+
+void TZRWall::Draw(platform::Image& image, std::int32_t location_size,
+                   const TZRAxesSystem& axes) const {
+  DrawWall(*this, image, location_size, axes);
+}
+
+bool TZRWall::HitTest(double x, double y, double width, double height) const {
+  return WallHitTest(*this, x, y, width, height);
+}
+
+std::unique_ptr<TZRVector> TZRWall::GetBlockingVector(const TZRVector& movement,
+                                                      const TZRUnit& unit) const {
+  return WallBlockingVector(*this, movement, unit);
 }

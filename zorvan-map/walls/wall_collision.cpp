@@ -1,4 +1,4 @@
-#include "zorvan-map/walls/wall.h"
+#include "zorvan-map/walls/wall_collision.h"
 
 #include <cmath>
 
@@ -16,20 +16,22 @@ constexpr std::int32_t kDigits = 5;
 // The left, top and right sides ask whether their segment touches the
 // rectangle; the bottom side asks that the rectangle start below the bottom
 // edge and end no higher than the top edge.
-bool TZRWall::HitTest(double x, double y, double width, double height) const {
-  const double left = X();
-  const double right = X() + 1.0;
-  const double bottom = Y();
-  const double top = Y() + 1.0;
+bool WallHitTest(const TZRWall& wall, double x, double y, double width, double height) {
+  const double left = wall.X();
+  const double right = wall.X() + 1.0;
+  const double bottom = wall.Y();
+  const double top = wall.Y() + 1.0;
   if (CompareWithPrecision(kDigits, std::fabs(x - left), 1.0) == 1) return false;
   if (CompareWithPrecision(kDigits, std::fabs(y - bottom), 1.0) == 1) return false;
   const double x_end = x + width;
   const double y_end = y + height;
-  return (Sides().Contains(sideLeft) && x <= left && left <= x_end && y < top && bottom < y_end) ||
-         (Sides().Contains(sideTop) && y <= top && top <= y_end && x < right && left < x_end) ||
-         (Sides().Contains(sideRight) && x <= right && right <= x_end && y < top &&
+  return (wall.Sides().Contains(sideLeft) && x <= left && left <= x_end && y < top &&
           bottom < y_end) ||
-         (Sides().Contains(sideBottom) && CompareWithPrecision(kDigits, y, bottom) == -1 &&
+         (wall.Sides().Contains(sideTop) && y <= top && top <= y_end && x < right &&
+          left < x_end) ||
+         (wall.Sides().Contains(sideRight) && x <= right && right <= x_end && y < top &&
+          bottom < y_end) ||
+         (wall.Sides().Contains(sideBottom) && CompareWithPrecision(kDigits, y, bottom) == -1 &&
           y_end <= top && x < right && left < x_end);
 }
 
@@ -39,8 +41,8 @@ bool TZRWall::HitTest(double x, double y, double width, double height) const {
 // line is stopped by the side being present, door or not; every other rule
 // needs a closed side. The answer has exactly as many components as the
 // movement.
-std::unique_ptr<TZRVector> TZRWall::GetBlockingVector(const TZRVector& movement,
-                                                      const TZRUnit& unit) const {
+std::unique_ptr<TZRVector> WallBlockingVector(const TZRWall& wall, const TZRVector& movement,
+                                              const TZRUnit& unit) {
   const std::int32_t count = movement.Count();
   auto blocking = std::make_unique<TZRVector>(count);
   for (std::int32_t i = 0; i < count; ++i) blocking->SetValue(i, 1.0);
@@ -50,15 +52,15 @@ std::unique_ptr<TZRVector> TZRWall::GetBlockingVector(const TZRVector& movement,
   const std::int32_t sx = CompareWithPrecision(kDigits, dx, 0.0);
   const std::int32_t sy = CompareWithPrecision(kDigits, dy, 0.0);
 
-  const double left = X();
-  const double right = X() + 1.0;
-  const double bottom = Y();
-  const double top = Y() + 1.0;
+  const double left = wall.X();
+  const double right = wall.X() + 1.0;
+  const double bottom = wall.Y();
+  const double top = wall.Y() + 1.0;
   const double ux = unit.PositionX();
   const double uy = unit.PositionY();
   const double ux_end = ux + unit.Width();
   const double uy_end = uy + unit.Height();
-  const auto closed = [this](TZRSide side) { return !CanPass(side); };
+  const auto closed = [&wall](TZRSide side) { return !wall.CanPass(side); };
   const bool only_horizontal = sy == 0 && dx != 0.0;
   const bool vertical_edge_inside = (left < ux && ux < right) || (left < ux_end && ux_end < right);
 
@@ -79,9 +81,9 @@ std::unique_ptr<TZRVector> TZRWall::GetBlockingVector(const TZRVector& movement,
   const bool down_meets_top_side =
       sy == -1 && closed(sideTop) && uy <= top && top <= uy_end &&
       ((ux <= left && left < ux_end) || (ux < right && right <= ux_end));
-  const bool slides_across_top = only_horizontal && Sides().Contains(sideTop) && uy < top &&
+  const bool slides_across_top = only_horizontal && wall.Sides().Contains(sideTop) && uy < top &&
                                  top < uy_end && vertical_edge_inside;
-  const bool slides_across_bottom = only_horizontal && Sides().Contains(sideBottom) &&
+  const bool slides_across_bottom = only_horizontal && wall.Sides().Contains(sideBottom) &&
                                     uy < bottom && bottom < uy_end && vertical_edge_inside;
 
   // A missing component is no movement, which no rule blocks, so only

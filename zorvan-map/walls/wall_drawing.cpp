@@ -1,4 +1,4 @@
-#include "zorvan-map/walls/wall.h"
+#include "zorvan-map/walls/wall_drawing.h"
 
 #include "zorvan-map/map/axes_system.h"
 #include "zorvan-map/platform/numbers.h"
@@ -57,18 +57,19 @@ void DrawHinge(platform::Image& image, const TZRAxesSystem& axes, std::int32_t h
 
 }  // namespace
 
-std::optional<TZRDrawReach> TZRWall::DrawReach() const {
-  return TZRDrawReach{DoorSwing(), 3 * HingeRadius(), HingeRadius() + 1};
+TZRDrawReach WallDrawReach() {
+  return TZRDrawReach{TZRWall::DoorSwing(), 3 * TZRWall::HingeRadius(), TZRWall::HingeRadius() + 1};
 }
 
-void TZRWall::Draw(platform::Image& image, std::int32_t location_size,
-                   const TZRAxesSystem& axes) const {
+void DrawWall(const TZRWall& wall, platform::Image& image, std::int32_t location_size,
+              const TZRAxesSystem& axes) {
   platform::Canvas& canvas = image.GetCanvas();
   for (TZRSide side : kAllSides) {
-    if (!Sides().Contains(side)) continue;
-    const TZRDoorState state = DoorState(side);
-    const SideGeometry at = GeometryOf(side, X(), Y(), location_size, DoorSwing());
-    if (state != doorNone) DrawHinge(image, axes, at.start_x, at.start_y, HingeRadius());
+    if (!wall.Sides().Contains(side)) continue;
+    const TZRDoorState state = wall.DoorState(side);
+    const SideGeometry at =
+        GeometryOf(side, wall.X(), wall.Y(), location_size, TZRWall::DoorSwing());
+    if (state != doorNone) DrawHinge(image, axes, at.start_x, at.start_y, TZRWall::HingeRadius());
     canvas.MoveTo(axes.MapToScreenX(at.start_x), axes.MapToScreenY(at.start_y));
     if (state == doorOpen) {
       canvas.LineTo(axes.MapToScreenX(at.open_end_x), axes.MapToScreenY(at.open_end_y));
