@@ -153,10 +153,12 @@ void LiveReach::Update(const TZRMap& map) {
 }
 
 // A location that gains walls joins walled_ and stays there, so that a later
-// comparison of the whole map meets it.
+// comparison of the whole map meets it. Asking the map about more locations
+// than it holds objects costs more than that comparison.
 void LiveReach::Update(const TZRMap& map, std::vector<Location> changed) {
-  if (map.MaxX() != max_x_ || map.MaxY() != max_y_) {
-    Build(map);
+  if (map.MaxX() != max_x_ || map.MaxY() != max_y_ ||
+      changed.size() > static_cast<std::size_t>(map.Count())) {
+    Update(map);
     return;
   }
   const auto row_first = [](Location a, Location b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };

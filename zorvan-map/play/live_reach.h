@@ -34,7 +34,8 @@ class LiveReach {
   // those the reach last saw, all of them.
   void Update(const TZRMap& map);
   // Only the objects on the `changed` locations, or the limits, changed
-  // since: the walls on those alone are asked, so the cost follows them.
+  // since: the walls on those alone are asked, so the cost follows them
+  // (or the map's objects, when they are fewer).
   void Update(const TZRMap& map, std::vector<Location> changed);
 
   Location Start() const { return start_; }
