@@ -70,19 +70,27 @@ void BM_LiveReachStart(benchmark::State& state) {
 }
 
 // The same reach following an edit: a wall closing the free row at (1, 3)
-// on the left, then gone again.
-void BM_LiveReachEdit(benchmark::State& state) {
+// on the left, then gone again; the reach compares every wall, or is told
+// the location, as the editor tells it.
+void BM_LiveReachEdit(benchmark::State& state, bool told) {
   const auto map = PillarMap(static_cast<int>(state.range(0)));
   play::LiveReach reach(*map, {1, 1});
+  const auto update = [&] {
+    if (told) {
+      reach.Update(*map, {{1, 3}});
+    } else {
+      reach.Update(*map);
+    }
+  };
   for (auto _ : state) {
     auto wall = std::make_unique<TZRWall>();
     wall->SetX(1);
     wall->SetY(3);
     wall->SetSides({sideLeft, sideRight});
     map->Add(std::move(wall));
-    reach.Update(*map);
+    update();
     map->Delete(map->Count() - 1);
-    reach.Update(*map);
+    update();
   }
   state.SetComplexityN(state.range(0));
 }
@@ -122,11 +130,16 @@ BENCHMARK(BM_LiveReachStart)
     ->Range(1 << 10, 1 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
-BENCHMARK(BM_LiveReachEdit)
+BENCHMARK_CAPTURE(BM_LiveReachEdit, Compared, false)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_LiveReachEdit, Told, true)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::o1);
 BENCHMARK(BM_PlayFrame)
     ->RangeMultiplier(16)
     ->Range(1 << 10, 1 << 18)

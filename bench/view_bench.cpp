@@ -1,9 +1,9 @@
 // What the editor's window shows of large maps, through the real main window
 // on the offscreen platform: play mode from F5 until its first frame is
 // painted, at every size of bench::Sizes(); the reach of a click and an edit
-// while the reach shows, on an open map of 2000 x 2000 locations; and one
-// repaint zoomed out to 1/8, where the view shows about 18,000 walls of a
-// million.
+// while the reach shows, on an open map of 2000 x 2000 locations and on the
+// maps of walls at every size; and one repaint zoomed out to 1/8, where the
+// view shows about 18,000 walls of a million.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -173,23 +173,26 @@ void ReachTargetClick(benchmark::State& state) {
   Failed(state);
 }
 
-// With the reach of the middle of the view shown, a wall added beside it
-// through the add dialog, until painted; undone apart.
-void ReachEdit(benchmark::State& state) {
-  Editor editor(bench::OpenMapFile(kOpenSide));
+// With the reach of the middle of the view shown, a wall added `beside`
+// columns to the right of it through the add dialog, until painted; undone
+// apart. On a map of walls the new wall stands on one already there.
+void ReachEdit(benchmark::State& state, const std::string& (*file)(std::int64_t), std::int64_t size,
+               std::int32_t beside) {
+  Editor editor(file(size));
   editor::ReachTool& reach = ReachShown(editor);
   const editor::Location middle = editor.Middle();
   reach.Clicked(middle, Qt::NoModifier);
   TfrmZorvanMapEditor& window = editor.Window();
+  const std::int32_t count = window.Map().Count();
   const auto add = [&] {
     editor.Action("mnAddWall").trigger();
-    dynamic_cast<editor::AddTool&>(window.Tools().Active()).AddAt(middle.x + 3, middle.y);
+    dynamic_cast<editor::AddTool&>(window.Tools().Active()).AddAt(middle.x + beside, middle.y);
     editor.Paint();
   };
   for (auto _ : state) {
     add();
     state.PauseTiming();
-    if (window.Map().Count() != 1 || reach.Shown() == nullptr) {
+    if (window.Map().Count() != count + 1 || reach.Shown() == nullptr) {
       state.SkipWithError("no wall added or no reach shown");
       break;
     }
@@ -235,10 +238,19 @@ void Register() {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(10);
-  benchmark::RegisterBenchmark(bench::Name("ReachEdit", kOpenSide).c_str(), ReachEdit)
+  benchmark::RegisterBenchmark(bench::Name("ReachEdit", kOpenSide).c_str(), ReachEdit,
+                               bench::OpenMapFile, kOpenSide, 3)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(10);
+  // The wall goes on the start itself, whose walls close it in.
+  for (const std::int64_t walls : bench::Sizes()) {
+    benchmark::RegisterBenchmark(bench::Name("ReachEditWalls", walls).c_str(), ReachEdit,
+                                 bench::WallsMapFile, walls, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10);
+  }
 }
 
 // The offscreen platform's notes about what it cannot do would hide the

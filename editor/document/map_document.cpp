@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "editor/document/file_names.h"
+#include "editor/document/touched_locations.h"
 #include "zorvan-map/platform/atomic_file.h"
 
 namespace editor {
@@ -12,6 +14,7 @@ MapDocument::MapDocument(std::unique_ptr<TZRMap> map, QObject* parent)
     : QObject(parent), map_(std::move(map)) {
   map_->SetSkipsUndrawable(true);
   connect(&undo_stack_, &QUndoStack::cleanChanged, this, &MapDocument::StateChanged);
+  connect(&undo_stack_, &QUndoStack::indexChanged, this, &MapDocument::HistoryMoved);
 }
 
 void MapDocument::SetSuggestedPath(const QString& path) {
@@ -34,8 +37,27 @@ std::unique_ptr<TZRMap> MapDocument::Replace(std::unique_ptr<TZRMap> map,
   map_->SetSkipsUndrawable(true);
   file_path_ = file_path;
   suggested_path_.clear();
+  emit MapChanged();
   emit StateChanged();
   return map;
+}
+
+// The history has no limit, so it keeps every step until it is cleared:
+// the steps between the two indices are the ones that ran. A cleared one
+// has none left, and clearing changed nothing on the map.
+void MapDocument::HistoryMoved(int index) {
+  const int from = std::min(told_index_, index);
+  const int to = std::max(told_index_, index);
+  told_index_ = index;
+  if (undo_stack_.count() == 0) return;
+  std::vector<Location> touched;
+  for (int i = from; i < to; ++i) {
+    if (!AddLocationsTouched(*undo_stack_.command(i), touched)) {
+      emit MapChanged();
+      return;
+    }
+  }
+  emit LocationsChanged(touched);
 }
 
 void MapDocument::MarkModified() {

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
+#include <vector>
 
 #include "editor/document/long_task.h"
+#include "editor/view/screen_to_location.h"
 #include "zorvan-map/map/map.h"
 #include "zorvan-map/platform/save_result.h"
 
@@ -48,13 +50,24 @@ class MapDocument : public QObject {
  signals:
   // The file, the modified state or the map itself changed.
   void StateChanged();
+  // Steps of the history were done or undone that changed only what stands
+  // on these locations, each named once or more.
+  void LocationsChanged(const std::vector<Location>& locations);
+  // The map changed in a way no locations tell: its options, or another
+  // map in its place.
+  void MapChanged();
 
  private:
+  // The steps between the index the history had and the one it has now
+  // were done or undone.
+  void HistoryMoved(int index);
+
   std::unique_ptr<TZRMap> map_;
   QString file_path_;
   QString suggested_path_;
   std::int64_t file_size_ = 0;
   QUndoStack undo_stack_;
+  int told_index_ = 0;
 };
 
 }  // namespace editor

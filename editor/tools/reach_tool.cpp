@@ -11,12 +11,8 @@ namespace editor {
 
 ReachTool::ReachTool(ToolContext& context) : Tool(&context.tools), context_(context) {
   // The overlay follows every change of the map, a new map's too.
-  connect(&context.document, &MapDocument::StateChanged, this, [this] {
-    if (reach_) Follow();
-  });
-  connect(&context.document.UndoStack(), &QUndoStack::indexChanged, this, [this] {
-    if (reach_) Follow();
-  });
+  connect(&context.document, &MapDocument::LocationsChanged, this, &ReachTool::FollowLocations);
+  connect(&context.document, &MapDocument::MapChanged, this, &ReachTool::FollowMap);
 }
 
 void ReachTool::SetShown(bool shown) {
@@ -63,9 +59,24 @@ void ReachTool::Compute() {
   ShowPath();
 }
 
-// The reach is the same object, mended: the view is told to paint it anew.
-void ReachTool::Follow() {
+// Only the walls there are asked.
+void ReachTool::FollowLocations(const std::vector<Location>& changed) {
+  if (!reach_) return;
+  std::vector<play::Location> at;
+  at.reserve(changed.size());
+  for (const Location& location : changed) at.push_back({location.x, location.y});
+  reach_->Update(context_.document.Map(), std::move(at));
+  ShowMended();
+}
+
+void ReachTool::FollowMap() {
+  if (!reach_) return;
   reach_->Update(context_.document.Map());
+  ShowMended();
+}
+
+// The reach is the same object, mended: the view is told to paint it anew.
+void ReachTool::ShowMended() {
   ShowPath();
   context_.view.Image().update();
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-
 #include <vector>
+
 #include "editor/tools/select_tool.h"
 #include "editor/tools/tool_context.h"
 
@@ -36,8 +36,11 @@ class ReachTool : public Tool {
  private:
   // A new start or target: the reach, or its path, anew.
   void Compute();
-  // The map changed under the reach shown.
-  void Follow();
+  // The map changed on these locations alone, or anywhere: the reach shown
+  // is mended.
+  void FollowLocations(const std::vector<Location>& changed);
+  void FollowMap();
+  void ShowMended();
   void ShowPath();
 
   ToolContext& context_;

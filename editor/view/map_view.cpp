@@ -61,6 +61,7 @@ MapView::MapView(MapDocument& document, QWidget* parent)
       guarded([this](int x, int y, Qt::KeyboardModifiers modifiers) { Clicked(x, y, modifiers); }));
   connect(&input, &PictureInput::Pressed, this,
           guarded([this](int x, int y, Qt::KeyboardModifiers modifiers) {
+            pressed_tool_ = tool_;
             tool_->PointedAt(PointAt(x, y));
             tool_->Pressed(LocationAt(x, y), modifiers);
           }));
@@ -219,7 +220,7 @@ void MapView::PointerMoved(int x, int y) {
 // before the tool is asked, so a location size of 0 fails with every tool.
 void MapView::Clicked(int x, int y, Qt::KeyboardModifiers modifiers) {
   PointerMoved(x, y);
-  if (!tool_->TakesClicks()) return;
+  if (tool_ != pressed_tool_ || !tool_->TakesClicks()) return;
   tool_->Clicked(ScreenToLocation(axes_.Axes(), document_.Map().LocationSize(), mouse_x_, mouse_y_),
                  modifiers);
 }

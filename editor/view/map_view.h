@@ -103,6 +103,9 @@ class MapView : public QWidget {
   ViewZoom zoom_;
   UndrawableWatch* undrawable_;
   Tool* tool_ = nullptr;
+  // The tool the last press went to: the click that ends the press is its
+  // alone, and goes nowhere once its release ended the tool's action.
+  const Tool* pressed_tool_ = nullptr;
   TZRMap* other_map_ = nullptr;
   std::int32_t mouse_x_ = 0;
   std::int32_t mouse_y_ = 0;

@@ -2,9 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <utility>
 #include <vector>
 
+#include "editor/view/screen_to_location.h"
 #include "zorvan-map/map/location_object.h"
+#include "zorvan-map/platform/class_registry.h"
 
 namespace editor {
 
@@ -13,7 +16,8 @@ class MapDocument;
 // The objects of the document's map that cannot draw themselves (a plain
 // TZRUnit): the map leaves them out of its picture and the view marks each.
 // The list follows every step and every map put in place, before anyone
-// else hears of them, so no one holds an object that is gone.
+// else hears of them, so no one holds an object that is gone; after a step
+// it looks only at the locations the step names.
 class UndrawableWatch : public QObject {
   Q_OBJECT
 
@@ -29,9 +33,15 @@ class UndrawableWatch : public QObject {
 
  private:
   void Refresh();
+  void Follow(const std::vector<Location>& changed);
+  // Whether objects of the object's class cannot draw themselves.
+  bool Undrawable(const TZRLocationObject& object);
+  void Show(std::vector<const TZRLocationObject*> found);
 
   MapDocument& document_;
   std::vector<const TZRLocationObject*> objects_;
+  // The classes judged so far.
+  std::vector<std::pair<const platform::ClassDescriptor*, bool>> classes_;
 };
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMimeData>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tests/editor/selection_fixture.h"
 #include "tests/support/process.h"
 #include "zorvan-map/map/map_file.h"
+#include "zorvan-map/map/undrawable_objects.h"
 #include "zorvan-map/walls/ZorvanParts.h"
 
 namespace testing_support {
@@ -167,6 +169,52 @@ TEST_F(ClipboardTest, APastedUnitThatCannotDrawItselfIsAddedAndMarked) {
             (std::vector<const TZRLocationObject*>{window->Map().GetItem(0)}));
   window->Document().UndoStack().undo();
   EXPECT_TRUE(Image().Layers().undrawable.empty());
+}
+
+// The marks follow every step that adds, moves or takes away such units:
+// after each they are the objects a look at the whole map finds, in map
+// order.
+TEST_F(ClipboardTest, TheMarksFollowEveryStep) {
+  const std::string unit = R"({"class": "TZRUnit", "id": 0, "x": 0, "y": 0, "velocityX": 0.0, )"
+                           R"("velocityY": 0.0, "positionX": 0.0, "positionY": 0.0})";
+  const std::string wall =
+      R"({"class": "TZRWall", "id": 1, "x": 1, "y": 0, "sides": 1, "parts": []})";
+  FocusMap();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::size_t marked;
+  } steps[] = {
+      {"a unit and a wall pasted",
+       [&] {
+         PutText("[" + unit + ", " + wall + "]");
+         PasteAt({3, 3});
+       },
+       1},
+      {"a unit pasted beside",
+       [&] {
+         PutText(unit);
+         PasteAt({1, 1});
+       },
+       2},
+      {"the first moved",
+       [&] {
+         ClickAt({3, 3});
+         Press(Qt::Key_Right);
+       },
+       2},
+      {"the first cut", [&] { Choose("mnCut"); }, 1},
+      {"undone", [&] { window->Document().UndoStack().undo(); }, 2},
+      {"redone", [&] { window->Document().UndoStack().redo(); }, 1},
+      {"all undone", [&] { window->Document().UndoStack().setIndex(0); }, 0},
+      {"all redone", [&] { window->Document().UndoStack().setIndex(4); }, 1},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    EXPECT_EQ(Image().Layers().undrawable, UndrawableObjects(window->Map())) << step.what;
+    EXPECT_EQ(Image().Layers().undrawable.size(), step.marked) << step.what;
+  }
+  EXPECT_TRUE(script.Record().empty());
 }
 
 struct RefusedCase {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/document/selection.h"
 #include "editor/tools/room_tool.h"
 #include "editor/view/image_control.h"
 #include "tests/editor/editor_fixture.h"
@@ -372,6 +373,41 @@ TEST_F(EdgeToolsTest, ShiftClickKeepsTheSidesTool) {
             (std::vector<Placed>{PlacedWall(2, 3, kTop), PlacedWall(3, 3, kTop)}));
   EXPECT_EQ(History().count(), 2);
   EXPECT_EQ(window->Tools().Mode(), TEditorMode::emSelect);
+}
+
+// The click that ends a drawing tool's action is the tool's alone: the tool
+// that takes over neither selects what was drawn nor, with the reach shown,
+// takes the location for its target or a new start.
+TEST_F(EdgeToolsTest, TheClickThatEndsAnActionGoesToNoOtherTool) {
+  for (const bool reach : {false, true}) {
+    // Each time on rows of their own.
+    const std::int32_t row = reach ? 10 : 0;
+    if (reach) {
+      Choose("itReach");
+      Click(Middle({12, 12}));
+    }
+    const struct {
+      const char* tool;
+      QPoint pressed;
+      QPoint released;
+    } actions[] = {
+        {"mnAddSides", Near({2, row + 3}, sideTop), Near({2, row + 3}, sideTop)},
+        {"mnAddRoom", Middle({5, row + 1}), Middle({7, row + 3})},
+        {"mnAddCorridor", Middle({10, row + 1}), Middle({10, row + 5})},
+    };
+    for (const auto& action : actions) {
+      const std::string what = std::string(action.tool) + (reach ? " with the reach" : "");
+      const int steps = History().count();
+      Choose(action.tool);
+      Press(action.pressed);
+      DragTo(action.released);
+      EXPECT_EQ(History().count(), steps + 1) << what;
+      EXPECT_TRUE(window->Selected().Empty()) << what;
+      if (!reach) continue;
+      EXPECT_EQ(window->ShownReach()->Start(), (play::Location{12, 12})) << what;
+      EXPECT_EQ(Text("lbStatusHint"), "Щёлкните локацию, откуда идти, затем — куда") << what;
+    }
+  }
 }
 
 // Four clicks near the left edge of a wall with a left side: a closed door

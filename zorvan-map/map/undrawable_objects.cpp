@@ -7,10 +7,8 @@
 #include "zorvan-map/platform/discarding_image.h"
 #include "zorvan-map/platform/error.h"
 
-namespace {
-
-// Whether the object's drawing is abstract. Axes of scale 1 place anything a
-// drawing may ask for, so only the abstract error is met.
+// Axes of scale 1 place anything a drawing may ask for, so only the abstract
+// error is met.
 bool DrawingIsAbstract(const TZRLocationObject& object) {
   platform::DiscardingImage image(1, 1);
   TZRAxesSystem axes;
@@ -24,8 +22,6 @@ bool DrawingIsAbstract(const TZRLocationObject& object) {
   }
   return false;
 }
-
-}  // namespace
 
 std::vector<const TZRLocationObject*> UndrawableObjects(const TZRMap& map) {
   // Few classes, each judged once; objects of one class mostly come together.

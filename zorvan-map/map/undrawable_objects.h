@@ -13,6 +13,8 @@
 // A view shows such a map with TZRMap::SetSkipsUndrawable and marks these
 // objects itself.
 std::vector<const TZRLocationObject*> UndrawableObjects(const TZRMap& map);
+// Whether the object's drawing is abstract, tried as above.
+bool DrawingIsAbstract(const TZRLocationObject& object);
 
 // The class names of the objects, each once, in the order they first come.
 std::vector<std::string> ClassNamesOf(const std::vector<const TZRLocationObject*>& objects);

@@ -15,6 +15,7 @@ constexpr std::uint8_t kSides = 0x0F;
 constexpr std::uint8_t kReached = 0x10;
 constexpr std::uint8_t kMarkA = 0x20;
 constexpr std::uint8_t kMarkB = 0x40;
+constexpr std::uint8_t kListed = 0x80;
 // In the bytes Update gathers: the location was compared.
 constexpr std::uint8_t kCompared = 0x10;
 constexpr std::int64_t kMostFlat = std::int64_t{1} << 24;
@@ -40,6 +41,15 @@ class LiveReach::Grid {
   std::uint8_t& At(Location at) { return tiles_ ? tiles_->At(at) : flat_[Index(at)]; }
   // The bytes row by row when they are kept in one array, else nullptr.
   std::uint8_t* Flat() { return tiles_ ? nullptr : flat_.data(); }
+  // Clears the bits in every location's byte.
+  void ClearBits(std::uint8_t bits) {
+    if (tiles_) {
+      tiles_->ClearBits(bits);
+      return;
+    }
+    const auto kept = static_cast<std::uint8_t>(~bits);
+    for (std::uint8_t& byte : flat_) byte &= kept;
+  }
   std::int64_t Columns() const { return columns_; }
 
  private:
@@ -72,21 +82,35 @@ bool LiveReach::Closed(Location at, TZRSide side) const {
   return Inside(across) && (grid_->Get(across) & SideBit(FacingSide(side))) != 0;
 }
 
+// Without parts a wall closes its sides, as CanPass has it.
+std::uint8_t LiveReach::SidesClosedBy(const TZRWall& wall) {
+  if (wall.Parts().Count() == 0) return wall.Sides().Byte() & kSides;
+  std::uint8_t closed = 0;
+  for (TZRSide side : kAllSides) {
+    if (!SidePassable(wall, side, DoorPolicy::AsSaved)) closed |= SideBit(side);
+  }
+  return closed;
+}
+
+std::uint8_t LiveReach::SidesClosedAt(const TZRMap& map, Location at) {
+  std::uint8_t closed = 0;
+  const auto objects = map.GetObjectsAt(at.x, at.y);
+  for (std::int32_t i = 0; i < objects->Count(); ++i) {
+    const auto& object = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
+    if (object.ClassType().InheritsFrom(TZRWall::Class())) {
+      closed |= SidesClosedBy(static_cast<const TZRWall&>(object));
+    }
+  }
+  return closed;
+}
+
 // Walls beyond the limits stand between locations no walk enters.
 void LiveReach::MarkWalls(const TZRMap& map, Grid& grid, std::vector<Location>& walled) {
   for (std::int32_t i = 0; i < map.Count(); ++i) {
     const TZRLocationObject& object = *map.GetItem(i);
     const Location at{object.X(), object.Y()};
     if (!object.ClassType().InheritsFrom(TZRWall::Class()) || !WithinLimits(map, at)) continue;
-    const auto& wall = static_cast<const TZRWall&>(object);
-    // Without parts a wall closes its sides, as CanPass has it.
-    std::uint8_t closed = wall.Sides().Byte() & kSides;
-    if (wall.Parts().Count() != 0) {
-      closed = 0;
-      for (TZRSide side : kAllSides) {
-        if (!SidePassable(wall, side, DoorPolicy::AsSaved)) closed |= SideBit(side);
-      }
-    }
+    const std::uint8_t closed = SidesClosedBy(static_cast<const TZRWall&>(object));
     if (closed == 0) continue;
     std::uint8_t& byte = grid.At(at);
     if ((byte & kSides) == 0) walled.push_back(at);
@@ -100,6 +124,7 @@ void LiveReach::Build(const TZRMap& map) {
   grid_ = std::make_unique<Grid>(std::int64_t{max_x_} + 1, std::int64_t{max_y_} + 1);
   walled_.clear();
   MarkWalls(map, *grid_, walled_);
+  for (const Location at : walled_) grid_->At(at) |= kListed;
   count_ = 0;
   if (Inside(start_)) Flood(start_);
 }
@@ -114,34 +139,59 @@ void LiveReach::Update(const TZRMap& map) {
   Grid now(std::int64_t{max_x_} + 1, std::int64_t{max_y_} + 1);
   std::vector<Location> walled;
   MarkWalls(map, now, walled);
-  bool mended = true;
-  const auto change = [&](Location at) {
-    std::uint8_t& compared = now.At(at);
-    if ((compared & kCompared) != 0) return;
-    compared |= kCompared;
-    const std::uint8_t before = grid_->Get(at) & kSides;
-    const std::uint8_t after = compared & kSides;
-    for (TZRSide side : kAllSides) {
-      const std::uint8_t bit = SideBit(side);
-      if ((before & bit) == (after & bit)) continue;
-      const bool was = Closed(at, side);
-      std::uint8_t& byte = grid_->At(at);
-      byte = static_cast<std::uint8_t>((byte & ~bit) | (after & bit));
-      if (mended && Closed(at, side) != was) {
-        const Location across = Neighbour(at, side);
-        if (!Inside(across)) continue;
-        if (!was) {
-          if (Contains(at) && Contains(across)) mended = Cut(at, across);
-        } else if (Contains(at) != Contains(across)) {
-          Flood(Contains(at) ? across : at);
-        }
-      }
-    }
+  const auto compare = [&](Location at) {
+    std::uint8_t& byte = now.At(at);
+    if ((byte & kCompared) != 0) return;
+    byte |= kCompared;
+    SetSides(at, byte & kSides);
   };
-  for (const Location at : walled_) change(at);
-  for (const Location at : walled) change(at);
+  for (const Location at : walled_) compare(at);
+  for (const Location at : walled) compare(at);
+  for (const Location at : walled_) grid_->At(at) &= static_cast<std::uint8_t>(~kListed);
+  for (const Location at : walled) grid_->At(at) |= kListed;
   walled_ = std::move(walled);
-  if (!mended) Build(map);
+}
+
+// A location that gains walls joins walled_ and stays there, so that a later
+// comparison of the whole map meets it. Asking the map about more locations
+// than it holds objects costs more than that comparison.
+void LiveReach::Update(const TZRMap& map, std::vector<Location> changed) {
+  if (map.MaxX() != max_x_ || map.MaxY() != max_y_ ||
+      changed.size() > static_cast<std::size_t>(map.Count())) {
+    Update(map);
+    return;
+  }
+  const auto row_first = [](Location a, Location b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+  std::sort(changed.begin(), changed.end(), row_first);
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  for (const Location at : changed) {
+    if (!Inside(at)) continue;
+    const std::uint8_t sides = SidesClosedAt(map, at);
+    SetSides(at, sides);
+    std::uint8_t& byte = grid_->At(at);
+    if (sides != 0 && (byte & kListed) == 0) {
+      byte |= kListed;
+      walled_.push_back(at);
+    }
+  }
+}
+
+void LiveReach::SetSides(Location at, std::uint8_t sides) {
+  const std::uint8_t before = grid_->Get(at) & kSides;
+  for (TZRSide side : kAllSides) {
+    const std::uint8_t bit = SideBit(side);
+    if ((before & bit) == (sides & bit)) continue;
+    const bool was = Closed(at, side);
+    std::uint8_t& byte = grid_->At(at);
+    byte = static_cast<std::uint8_t>((byte & ~bit) | (sides & bit));
+    const Location across = Neighbour(at, side);
+    if (Closed(at, side) == was || !Inside(across)) continue;
+    if (!was) {
+      if (Contains(at) && Contains(across)) Cut(at, across);
+    } else if (Contains(at) != Contains(across)) {
+      Flood(Contains(at) ? across : at);
+    }
+  }
 }
 
 void LiveReach::Flood(Location from) {
@@ -198,8 +248,9 @@ void LiveReach::Flood(Location from) {
 
 // Breadth first from both locations by turns, each search marking what it
 // walked. Whichever runs out first has walked all that is left joined to its
-// location: cut off unless the start is among it.
-bool LiveReach::Cut(Location a, Location b) {
+// location: cut off unless the start is among it, and then it is all the
+// start still reaches.
+void LiveReach::Cut(Location a, Location b) {
   struct Search {
     std::uint8_t mark;
     std::vector<Location> walked;
@@ -237,13 +288,18 @@ bool LiveReach::Cut(Location a, Location b) {
     for (const Location at : search.walked) {
       std::uint8_t& byte = grid_->At(at);
       byte = static_cast<std::uint8_t>(byte & ~search.mark);
-      if (exhausted >= 0 && !start_cut && search.mark == searches[exhausted].mark) {
-        byte = static_cast<std::uint8_t>(byte & ~kReached);
-      }
     }
   }
-  if (exhausted >= 0 && !start_cut) count_ -= searches[exhausted].walked.size();
-  return !start_cut;
+  if (exhausted < 0) return;
+  // The other side, left unreached, may be as large as the map: one pass
+  // over the bytes clears it for less than a walk over it would cost.
+  if (start_cut) grid_->ClearBits(kReached);
+  const std::vector<Location>& cut = searches[exhausted].walked;
+  for (const Location at : cut) {
+    std::uint8_t& byte = grid_->At(at);
+    byte = static_cast<std::uint8_t>(start_cut ? byte | kReached : byte & ~kReached);
+  }
+  count_ = start_cut ? cut.size() : count_ - cut.size();
 }
 
 // A* by the distance along the grid, which never overestimates: the first

@@ -44,6 +44,13 @@ std::uint8_t& LocationBytes::At(Location at) {
   return tiles_[tile][IndexInTile(at)];
 }
 
+void LocationBytes::ClearBits(std::uint8_t bits) {
+  const auto kept = static_cast<std::uint8_t>(~bits);
+  for (Tile& tile : tiles_) {
+    for (std::uint8_t& byte : tile) byte &= kept;
+  }
+}
+
 std::uint64_t LocationBytes::TileKey(Location at) const {
   const auto column = static_cast<std::uint32_t>(at.x >> column_bits_);
   const auto row = static_cast<std::uint32_t>(at.y >> row_bits_);

@@ -23,6 +23,8 @@ class LocationBytes {
   std::uint8_t Get(Location at) const;
   // The location's byte, made zero when its tile did not exist yet.
   std::uint8_t& At(Location at);
+  // Clears the bits in the byte of every location set so far.
+  void ClearBits(std::uint8_t bits);
   // How many location bytes the tiles made so far hold.
   std::size_t Capacity() const { return tiles_.size() * kTileArea; }
 

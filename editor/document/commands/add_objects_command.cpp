@@ -6,11 +6,15 @@ namespace editor {
 
 AddObjectsCommand::AddObjectsCommand(TZRMap& map, std::int32_t count, std::int32_t next_id_before,
                                      const QString& text, QUndoCommand* parent)
-    : QUndoCommand(text, parent),
+    : LocatedCommand(text, parent),
       map_(map),
       first_index_(map.Count() - count),
       next_id_before_(next_id_before),
-      next_id_after_(map.NextId()) {}
+      next_id_after_(map.NextId()) {
+  for (std::int32_t i = first_index_; i < map.Count(); ++i) {
+    locations_.push_back({map.GetItem(i)->X(), map.GetItem(i)->Y()});
+  }
+}
 
 void AddObjectsCommand::undo() {
   const TZRMap::RepaintScope repaint(map_);
@@ -33,6 +37,10 @@ void AddObjectsCommand::redo() {
   map_.Insert(std::move(back));
   map_.SetNextId(next_id_after_);
   done_ = true;
+}
+
+void AddObjectsCommand::AddTouched(std::vector<Location>& touched) const {
+  touched.insert(touched.end(), locations_.begin(), locations_.end());
 }
 
 }  // namespace editor

@@ -8,7 +8,7 @@ namespace editor {
 ChangeObjectCommand::ChangeObjectCommand(TZRMap& map, std::int32_t index, ObjectState before,
                                          ObjectState after, const QString& text,
                                          QUndoCommand* parent)
-    : QUndoCommand(text, parent),
+    : LocatedCommand(text, parent),
       map_(map),
       index_(index),
       before_(std::move(before)),
@@ -27,11 +27,26 @@ void ChangeObjectCommand::redo() {
   done_ = true;
 }
 
+void ChangeObjectCommand::AddTouched(std::vector<Location>& touched) const {
+  AddLocations(before_, after_, touched);
+}
+
+void AddLocations(const ObjectState& before, const ObjectState& after,
+                  std::vector<Location>& touched) {
+  for (const ObjectState* state : {&before, &after}) {
+    if (state->location) touched.push_back(*state->location);
+  }
+}
+
 ObjectState StateOf(const TZRBaseClass& object) {
   ObjectState state;
   platform::MemoryStream stream;
   object.Serialize(stream);
   state.record = stream.Bytes();
+  if (object.ClassType().InheritsFrom(TZRLocationObject::Class())) {
+    const auto& located = static_cast<const TZRLocationObject&>(object);
+    state.location = Location{located.X(), located.Y()};
+  }
   if (object.ClassType().InheritsFrom(TZRWall::Class())) {
     const TZRWallPartsContainer& parts = static_cast<const TZRWall&>(object).Parts();
     for (std::int32_t i = 0; i < parts.Count(); ++i)

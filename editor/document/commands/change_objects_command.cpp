@@ -4,7 +4,7 @@ namespace editor {
 
 ChangeObjectsCommand::ChangeObjectsCommand(TZRMap& map, std::vector<Change> changes,
                                            const QString& text)
-    : QUndoCommand(text), map_(map), changes_(std::move(changes)) {}
+    : LocatedCommand(text), map_(map), changes_(std::move(changes)) {}
 
 void ChangeObjectsCommand::undo() {
   const TZRMap::RepaintScope repaint(map_);
@@ -21,6 +21,10 @@ void ChangeObjectsCommand::redo() {
     RestoreState(map_, *map_.GetItem(change.index), change.after);
   }
   done_ = true;
+}
+
+void ChangeObjectsCommand::AddTouched(std::vector<Location>& touched) const {
+  for (const Change& change : changes_) AddLocations(change.before, change.after, touched);
 }
 
 }  // namespace editor

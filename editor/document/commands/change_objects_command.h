@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QUndoCommand>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace editor {
 // one step with one repaint: each one's state before and after, put back
 // into the very same object, so their places in the map and every pointer to
 // them stay.
-class ChangeObjectsCommand : public QUndoCommand {
+class ChangeObjectsCommand : public LocatedCommand {
  public:
   struct Change {
     std::int32_t index;
@@ -26,6 +25,7 @@ class ChangeObjectsCommand : public QUndoCommand {
 
   void undo() override;
   void redo() override;
+  void AddTouched(std::vector<Location>& touched) const override;
 
  private:
   TZRMap& map_;

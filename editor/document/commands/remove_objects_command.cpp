@@ -4,7 +4,12 @@ namespace editor {
 
 RemoveObjectsCommand::RemoveObjectsCommand(TZRMap& map, std::vector<std::int32_t> indices,
                                            const QString& text, QUndoCommand* parent)
-    : QUndoCommand(text, parent), map_(map), indices_(std::move(indices)) {}
+    : LocatedCommand(text, parent), map_(map), indices_(std::move(indices)) {
+  locations_.reserve(indices_.size());
+  for (const std::int32_t index : indices_) {
+    locations_.push_back({map.GetItem(index)->X(), map.GetItem(index)->Y()});
+  }
+}
 
 void RemoveObjectsCommand::undo() {
   const TZRMap::RepaintScope repaint(map_);
@@ -20,6 +25,10 @@ void RemoveObjectsCommand::undo() {
 void RemoveObjectsCommand::redo() {
   const TZRMap::RepaintScope repaint(map_);
   taken_ = map_.Take(indices_);
+}
+
+void RemoveObjectsCommand::AddTouched(std::vector<Location>& touched) const {
+  touched.insert(touched.end(), locations_.begin(), locations_.end());
 }
 
 }  // namespace editor
