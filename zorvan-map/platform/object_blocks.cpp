@@ -22,7 +22,7 @@ namespace platform {
 namespace {
 
 // Blocks are aligned to their size, so that an object's address leads to
-// its block's header.
+// its block's header; the size is that of a huge page on x86-64.
 constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 constexpr std::size_t kHeaderBytes = 64;
 
@@ -98,6 +98,10 @@ void* ObjectBlocks::Allocate(std::size_t size) {
   if (filling_ == nullptr || size > static_cast<std::size_t>(end_ - object)) {
     void* memory = std::aligned_alloc(kBlockBytes, kBlockBytes);
     if (memory == nullptr) throw std::bad_alloc();
+    // A block is as large and as aligned as a huge page: where the system
+    // has one to give, the block is one page, made and later given back at
+    // once, and reaching its objects takes one entry of the address cache.
+    ::madvise(memory, kBlockBytes, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
     // Filled from start to end: its pages are handed out at once rather
     // than one fault each. Where the system cannot, they come as they are
