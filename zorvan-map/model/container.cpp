@@ -119,7 +119,7 @@ void TZRContainer::Serialize(platform::Stream& stream) const {
 
 void TZRContainer::SerializeChildren(platform::Stream& stream) const {
   children_.ForEachChild([&stream](const TZRNoun& child, std::int32_t) {
-    WriteString(child.ClassName(), stream);
+    WriteString(child.ClassType().Name(), stream);
     child.Serialize(stream);
   });
 }

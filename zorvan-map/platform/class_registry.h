@@ -16,10 +16,23 @@ class Persistent;
 struct ClassDescriptor {
   using Factory = std::unique_ptr<Persistent> (*)();
 
+  constexpr ClassDescriptor(const char* name, const ClassDescriptor* parent, Factory factory,
+                            const char* caption)
+      : name(name),
+        parent(parent),
+        factory(factory),
+        caption(caption),
+        name_size(std::char_traits<char>::length(name)) {}
+
   const char* name;
   const ClassDescriptor* parent;
   Factory factory;
   const char* caption;
+  // The name's length, so that the many records that give it are checked
+  // without measuring it each time.
+  std::size_t name_size;
+
+  std::string_view Name() const { return {name, name_size}; }
 
   bool InheritsFrom(const ClassDescriptor& ancestor) const;
   // Exact, case-sensitive comparison along the ancestry, the class itself included.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zorvan-map/platform/address_sanitizer.h"
+
 namespace platform {
 
 // Memory for the many small objects a large record holds, taken from the
@@ -30,21 +32,44 @@ class ObjectBlocks {
   ~ObjectBlocks();
 
   // The one in force on this thread, or nullptr.
-  static ObjectBlocks* InForce();
+  static ObjectBlocks* InForce() { return in_force_; }
   // Room for an object of at most kLargestObject bytes, aligned as any
   // object of that size must be; std::bad_alloc when the system has no
   // block to give.
-  void* Allocate(std::size_t size);
+  void* Allocate(std::size_t size) {
+    // An object's size is a multiple of its alignment.
+    const std::uintptr_t alignment = size % 16 == 0 ? 16 : 8;
+    auto* object = reinterpret_cast<std::uint8_t*>(
+        (reinterpret_cast<std::uintptr_t>(next_) + alignment - 1) & ~(alignment - 1));
+    // Nothing fits while no block is being filled.
+    if (size > static_cast<std::size_t>(end_ - object)) return AllocateInNewBlock(size);
+    next_ = object + size;
+    ++placed_;
+    UnpoisonMemory(object, size);
+    return object;
+  }
   // Whether the object at `address` stands in the block being filled, as
   // an object just made there does.
-  bool Filling(const void* address) const;
+  bool Filling(const void* address) const {
+    return filling_ != nullptr &&
+           (reinterpret_cast<std::uintptr_t>(address) & ~(kBlockBytes - 1)) ==
+               reinterpret_cast<std::uintptr_t>(filling_) &&
+           static_cast<const std::uint8_t*>(address) < next_;
+  }
   // The memory of an object freed, which stood in some ObjectBlocks' block.
   static void Release(void* memory, std::size_t size);
 
  private:
   struct Block;
 
+  // Blocks are aligned to their size, so that an object's address leads to
+  // its block's header; the size is that of a huge page on x86-64.
+  static constexpr std::uintptr_t kBlockBytes = std::uintptr_t{2} << 20;
+
+  void* AllocateInNewBlock(std::size_t size);
   void Retire();
+
+  static inline thread_local ObjectBlocks* in_force_ = nullptr;
 
   ObjectBlocks* previous_;
   Block* filling_ = nullptr;
