@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "zorvan-map/platform/object_blocks.h"
+
 namespace {
 
 // Lists this short and without holes are searched by walking them, and close
@@ -118,6 +120,7 @@ std::int32_t ChildList::Insert(std::int32_t index, std::unique_ptr<TZRNoun> chil
 }
 
 void ChildList::Clear() {
+  const platform::ObjectBlocks::Releasing releasing;
   for (auto& child : slots_) child.reset();
   slots_.clear();
   slots_.shrink_to_fit();

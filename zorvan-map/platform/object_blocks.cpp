@@ -70,7 +70,40 @@ void* ObjectBlocks::AllocateInNewBlock(std::size_t size) {
 
 void ObjectBlocks::Release(void* memory, std::size_t size) {
   PoisonMemory(memory, size);
-  Block::Of(memory)->Drop(1);
+  if (releasing_ != nullptr) {
+    releasing_->Count(Block::Of(memory));
+  } else {
+    Block::Of(memory)->Drop(1);
+  }
+}
+
+ObjectBlocks::Releasing::Releasing() {
+  if (releasing_ != nullptr) return;
+  releasing_ = this;
+  counting_ = true;
+}
+
+ObjectBlocks::Releasing::~Releasing() {
+  if (!counting_) return;
+  releasing_ = nullptr;
+  TakeOff();
+}
+
+void ObjectBlocks::Releasing::Count(Block* block) {
+  if (block != block_) {
+    TakeOff();
+    block_ = block;
+  }
+  ++objects_;
+}
+
+void ObjectBlocks::Releasing::TakeOff() {
+  if (block_ == nullptr) return;
+  Block* block = block_;
+  block_ = nullptr;
+  const std::int64_t objects = objects_;
+  objects_ = 0;
+  block->Drop(objects);
 }
 
 void ObjectBlocks::Retire() {

@@ -18,6 +18,8 @@ namespace platform {
 // that filled it is gone, on whatever thread that happens. Memory an object
 // leaves is not used again while its block lives.
 class ObjectBlocks {
+  struct Block;
+
  public:
   // Records smaller than this fill too little of a block to pay for one.
   static constexpr std::int64_t kWorthwhileBytes = std::int64_t{1} << 20;
@@ -59,9 +61,31 @@ class ObjectBlocks {
   // The memory of an object freed, which stood in some ObjectBlocks' block.
   static void Release(void* memory, std::size_t size);
 
- private:
-  struct Block;
+  // While one is in force on a thread, the objects freed on it are counted
+  // off their blocks a run at a time rather than each with an atomic
+  // operation of its own, as the children of a container freed together
+  // stand one after another. What it has counted is taken off by its end,
+  // and a block all of whose objects are gone goes back then at the latest.
+  // One made while another is in force leaves the counting to that one.
+  class Releasing {
+   public:
+    Releasing();
+    Releasing(const Releasing&) = delete;
+    Releasing& operator=(const Releasing&) = delete;
+    ~Releasing();
 
+   private:
+    friend class ObjectBlocks;
+
+    void Count(Block* block);
+    void TakeOff();
+
+    bool counting_ = false;
+    Block* block_ = nullptr;
+    std::int64_t objects_ = 0;
+  };
+
+ private:
   // Blocks are aligned to their size, so that an object's address leads to
   // its block's header; the size is that of a huge page on x86-64.
   static constexpr std::uintptr_t kBlockBytes = std::uintptr_t{2} << 20;
@@ -70,6 +94,7 @@ class ObjectBlocks {
   void Retire();
 
   static inline thread_local ObjectBlocks* in_force_ = nullptr;
+  static inline thread_local Releasing* releasing_ = nullptr;
 
   ObjectBlocks* previous_;
   Block* filling_ = nullptr;
