@@ -50,10 +50,6 @@ ObjectBlocks::~ObjectBlocks() {
 void* ObjectBlocks::AllocateInNewBlock(std::size_t size) {
   void* memory = std::aligned_alloc(kBlockBytes, kBlockBytes);
   if (memory == nullptr) throw std::bad_alloc();
-  // A block is as large and as aligned as a huge page: where the system
-  // has one to give, the block is one page, made and later given back at
-  // once, and reaching its objects takes one entry of the address cache.
-  ::madvise(memory, kBlockBytes, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
   // Filled from start to end: its pages are handed out at once rather
   // than one fault each. Where the system cannot, they come as they are

@@ -87,7 +87,7 @@ class ObjectBlocks {
 
  private:
   // Blocks are aligned to their size, so that an object's address leads to
-  // its block's header; the size is that of a huge page on x86-64.
+  // its block's header.
   static constexpr std::uintptr_t kBlockBytes = std::uintptr_t{2} << 20;
 
   void* AllocateInNewBlock(std::size_t size);
