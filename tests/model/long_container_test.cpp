@@ -36,21 +36,8 @@ class LongContainerTest : public ::testing::Test {
     for (const auto& child : out) EXPECT_EQ(container.IndexOf(child.get()), -1);
   }
 
-  std::int32_t RandomIndex(std::size_t count) {
-    return static_cast<std::int32_t>(random() % count);
-  }
-
-  std::mt19937 random{7};
-  std::vector<std::string> log;
-  TZRContainer container;
-  std::vector<TZRNoun*> expected;
-  std::vector<std::unique_ptr<TZRNoun>> out;
-  int next_name = 0;
-};
-
-TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
-  for (int i = 0; i < 300; ++i) Add();
-  for (int round = 0; round < 400; ++round) {
+  // Adds, deletes, takes out, puts back or compares, at random.
+  void RandomStep() {
     switch (random() % 5) {
       case 0:
         Add();
@@ -87,6 +74,12 @@ TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
           }
           std::sort(indices.begin(), indices.end());
           indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+          // With fewer children going back than drawn, the last places may
+          // lie beyond the list.
+          while (!indices.empty() &&
+                 static_cast<std::size_t>(indices.back()) >= expected.size() + indices.size()) {
+            indices.pop_back();
+          }
           std::vector<TZRContainer::Placed> back;
           for (std::int32_t index : indices) {
             expected.insert(expected.begin() + index, out.back().get());
@@ -100,7 +93,38 @@ TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
         ExpectSameAsPlainList();
     }
   }
+
+  std::int32_t RandomIndex(std::size_t count) {
+    return static_cast<std::int32_t>(random() % count);
+  }
+
+  std::mt19937 random{7};
+  std::vector<std::string> log;
+  TZRContainer container;
+  std::vector<TZRNoun*> expected;
+  std::vector<std::unique_ptr<TZRNoun>> out;
+  int next_name = 0;
+};
+
+TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
+  for (int i = 0; i < 300; ++i) Add();
+  for (int round = 0; round < 400; ++round) RandomStep();
   ExpectSameAsPlainList();
+}
+
+// A list holds one child in place of room of its own, and moves to room of
+// its own as it grows past one.
+TEST_F(LongContainerTest, ListsOfNoChildOneAndAFewAnswerAsAPlainList) {
+  for (int round = 0; round < 2000; ++round) {
+    RandomStep();
+    if (expected.size() > 4) {
+      container.Delete(0);
+      expected.erase(expected.begin());
+    }
+  }
+  ExpectSameAsPlainList();
+  container.Clear();
+  EXPECT_EQ(container.Count(), 0);
 }
 
 TEST_F(LongContainerTest, TicksAndClearingFollowTheListAfterHoles) {

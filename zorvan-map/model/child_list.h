@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "zorvan-map/model/address_table.h"
 #include "zorvan-map/model/hole_tree.h"
 #include "zorvan-map/model/noun.h"
+#include "zorvan-map/model/slot_array.h"
 
 // The children of a container in list order, so kept that finding, removing
 // and putting back one child cost about as much among millions as among ten.
@@ -21,46 +21,45 @@ class ChildList {
   ChildList(const ChildList&) = delete;
   ChildList& operator=(const ChildList&) = delete;
 
-  std::int32_t Count() const { return static_cast<std::int32_t>(slots_.size()) - holes_; }
+  std::int32_t Count() const { return static_cast<std::int32_t>(slots_.Size()) - Holes(); }
   // 0 <= index < Count().
-  TZRNoun* At(std::int32_t index) const { return slots_[SlotOf(index)].get(); }
+  TZRNoun* At(std::int32_t index) const { return slots_.Get(SlotOf(index)); }
   // The index of the very same object, or -1; never follows the address.
   std::int32_t IndexOf(const TZRBaseClass* item) const;
 
   // Answers the child's slot.
   std::int32_t Append(std::unique_ptr<TZRNoun> child);
-  // 0 <= index < Count().
-  std::unique_ptr<TZRNoun> Remove(std::int32_t index);
+  // 0 <= index < Count(). `renumbered` tells whether the slots were
+  // numbered anew on the way.
+  std::unique_ptr<TZRNoun> Remove(std::int32_t index, bool& renumbered);
   // Puts the child where it has the index afterwards, 0 <= index <= Count();
-  // answers its slot.
-  std::int32_t Insert(std::int32_t index, std::unique_ptr<TZRNoun> child);
+  // answers its slot, and sets `renumbered` as Remove does.
+  std::int32_t Insert(std::int32_t index, std::unique_ptr<TZRNoun> child, bool& renumbered);
   // Frees the children in list order and empties the list.
   void Clear();
 
   // Slots run from 0 to SlotCount() - 1 in list order; a hole holds nullptr.
-  std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots_.size()); }
-  TZRNoun* AtSlot(std::int32_t slot) const { return slots_[static_cast<std::size_t>(slot)].get(); }
+  std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots_.Size()); }
+  TZRNoun* AtSlot(std::int32_t slot) const { return slots_.Get(static_cast<std::size_t>(slot)); }
   std::int32_t SlotOf(std::int32_t index) const;
   // Visits each child with its slot, in list order. Children added while
   // visiting stand in slots after the last one counted at the start, and are
   // not visited.
   template <class Visit>
   void ForEachChild(Visit visit) const {
-    const std::size_t count = slots_.size();
-    for (std::size_t slot = 0; slot < count && slot < slots_.size(); ++slot) {
-      if (TZRNoun* child = slots_[slot].get()) visit(*child, static_cast<std::int32_t>(slot));
+    const std::size_t count = slots_.Size();
+    for (std::size_t slot = 0; slot < count && slot < slots_.Size(); ++slot) {
+      if (TZRNoun* child = slots_.Get(slot)) visit(*child, static_cast<std::int32_t>(slot));
     }
   }
-  // Changes each time slots are numbered anew: slots kept from before are
-  // void then.
-  std::uint32_t Numbering() const { return numbering_; }
-  void Reserve(std::size_t children) { slots_.reserve(children); }
+  void Reserve(std::size_t children) { slots_.Reserve(children); }
   void Swap(ChildList& other) noexcept;
 
  private:
   // What only a long list that had children removed or searched needs: made
   // then, so that the many short lists stay small.
   struct Places {
+    std::int32_t holes = 0;
     // Built at the first hole, dropped with the last.
     HoleTree hole_tree;
     // Built at the first IndexOf, emptied when slots change numbers.
@@ -71,13 +70,12 @@ class ChildList {
     std::size_t last_slot = 0;
   };
 
+  std::int32_t Holes() const { return places_ ? places_->holes : 0; }
   Places& PlacesMade() const;
   void MakeHole(std::size_t slot);
   void CloseHoles();
   void Renumbered();
 
-  std::vector<std::unique_ptr<TZRNoun>> slots_;
-  std::int32_t holes_ = 0;
-  std::uint32_t numbering_ = 0;
+  SlotArray slots_;
   mutable std::unique_ptr<Places> places_;
 };

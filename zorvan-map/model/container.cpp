@@ -96,12 +96,12 @@ void TZRContainer::Insert(std::vector<Placed> children) {
   for (Placed& child : children) {
     child.second->SetOwner(this);
     TZRNoun& inserted = *child.second;
-    const std::uint32_t numbering = children_.Numbering();
-    const std::int32_t slot = children_.Insert(child.first, std::move(child.second));
-    if (children_.Numbering() == numbering) {
-      ChildPlaced(inserted, slot);
-    } else {
+    bool renumbered = false;
+    const std::int32_t slot = children_.Insert(child.first, std::move(child.second), renumbered);
+    if (renumbered) {
       ChildrenRenumbered();
+    } else {
+      ChildPlaced(inserted, slot);
     }
   }
 }
@@ -185,8 +185,8 @@ void TZRContainer::ChildrenRenumbered() {}
 // The index learns of a change of numbering after the child has left.
 std::unique_ptr<TZRNoun> TZRContainer::RemoveChild(std::int32_t index) {
   ChildLeaving(*children_.At(index), children_.SlotOf(index));
-  const std::uint32_t numbering = children_.Numbering();
-  std::unique_ptr<TZRNoun> child = children_.Remove(index);
-  if (children_.Numbering() != numbering) ChildrenRenumbered();
+  bool renumbered = false;
+  std::unique_ptr<TZRNoun> child = children_.Remove(index, renumbered);
+  if (renumbered) ChildrenRenumbered();
   return child;
 }
