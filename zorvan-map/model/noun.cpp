@@ -19,6 +19,11 @@ bool PlacedInBlocks(const TZRNoun* object) {
 // is marked as well, and is never freed on its own.
 TZRNoun::TZRNoun() : owner_(PlacedInBlocks(this) ? kInBlocks : 0) {}
 
+void TZRNoun::KeepApart(std::unique_ptr<KeptApart> kept) {
+  kept->owner = Owner();
+  owner_ = reinterpret_cast<std::uintptr_t>(kept.release()) | kApart | (owner_ & kInBlocks);
+}
+
 void TZRNoun::Tick() {
   throw platform::AbstractError();
 }
