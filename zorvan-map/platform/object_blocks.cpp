@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 64;
+// Pages are asked for this many bytes at a time.
+constexpr std::size_t kPagesAhead = std::size_t{256} << 10;
 
 // The objects a block holds count down from this while its ObjectBlocks
 // fills it, so that placing an object needs no atomic operation; retiring
@@ -47,20 +49,29 @@ ObjectBlocks::~ObjectBlocks() {
   in_force_ = previous_;
 }
 
-void* ObjectBlocks::AllocateInNewBlock(std::size_t size) {
-  void* memory = std::aligned_alloc(kBlockBytes, kBlockBytes);
-  if (memory == nullptr) throw std::bad_alloc();
+// A block is filled from start to end, so its pages are asked for a run
+// at a time, ahead of the objects placed there, rather than one fault
+// each; the run not reached yet is not asked for. Where the system cannot
+// hand out pages ahead, they come as they are touched.
+void* ObjectBlocks::AllocateFurther(std::size_t size) {
+  if (filling_ == nullptr || size > static_cast<std::size_t>(end_ - Aligned(next_, size))) {
+    void* memory = std::aligned_alloc(kBlockBytes, kBlockBytes);
+    if (memory == nullptr) throw std::bad_alloc();
+    Retire();
+    filling_ = new (memory) Block;
+    next_ = static_cast<std::uint8_t*>(memory) + kHeaderBytes;
+    handed_out_ = static_cast<std::uint8_t*>(memory);
+    end_ = static_cast<std::uint8_t*>(memory) + kBlockBytes;
+    PoisonMemory(next_, kBlockBytes - kHeaderBytes);
+  }
+  // Runs up to the end of the object at least.
+  std::uint8_t* const wanted = Aligned(next_, size) + size;
+  std::uint8_t* run_end = handed_out_;
+  while (run_end < wanted && run_end < end_) run_end += kPagesAhead;
 #ifdef MADV_POPULATE_WRITE
-  // Filled from start to end: its pages are handed out at once rather
-  // than one fault each. Where the system cannot, they come as they are
-  // touched.
-  ::madvise(memory, kBlockBytes, MADV_POPULATE_WRITE);
+  ::madvise(handed_out_, static_cast<std::size_t>(run_end - handed_out_), MADV_POPULATE_WRITE);
 #endif
-  Retire();
-  filling_ = new (memory) Block;
-  next_ = static_cast<std::uint8_t*>(memory) + kHeaderBytes;
-  end_ = static_cast<std::uint8_t*>(memory) + kBlockBytes;
-  PoisonMemory(next_, kBlockBytes - kHeaderBytes);
+  handed_out_ = run_end;
   return Allocate(size);
 }
 
@@ -107,6 +118,7 @@ void ObjectBlocks::Retire() {
   Block* block = filling_;
   filling_ = nullptr;
   next_ = nullptr;
+  handed_out_ = nullptr;
   end_ = nullptr;
   const std::int64_t placed = placed_;
   placed_ = 0;

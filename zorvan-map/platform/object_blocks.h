@@ -39,12 +39,9 @@ class ObjectBlocks {
   // object of that size must be; std::bad_alloc when the system has no
   // block to give.
   void* Allocate(std::size_t size) {
-    // An object's size is a multiple of its alignment.
-    const std::uintptr_t alignment = size % 16 == 0 ? 16 : 8;
-    auto* object = reinterpret_cast<std::uint8_t*>(
-        (reinterpret_cast<std::uintptr_t>(next_) + alignment - 1) & ~(alignment - 1));
+    std::uint8_t* object = Aligned(next_, size);
     // Nothing fits while no block is being filled.
-    if (size > static_cast<std::size_t>(end_ - object)) return AllocateInNewBlock(size);
+    if (size > static_cast<std::size_t>(handed_out_ - object)) return AllocateFurther(size);
     next_ = object + size;
     ++placed_;
     UnpoisonMemory(object, size);
@@ -90,7 +87,16 @@ class ObjectBlocks {
   // its block's header.
   static constexpr std::uintptr_t kBlockBytes = std::uintptr_t{2} << 20;
 
-  void* AllocateInNewBlock(std::size_t size);
+  // Where an object of the size goes at `next` or after: an object's size
+  // is a multiple of its alignment.
+  static std::uint8_t* Aligned(std::uint8_t* next, std::size_t size) {
+    const std::uintptr_t alignment = size % 16 == 0 ? 16 : 8;
+    return reinterpret_cast<std::uint8_t*>(
+        (reinterpret_cast<std::uintptr_t>(next) + alignment - 1) & ~(alignment - 1));
+  }
+  // Room beyond the pages handed out so far: further pages of the block
+  // being filled, or a new block.
+  void* AllocateFurther(std::size_t size);
   void Retire();
 
   static inline thread_local ObjectBlocks* in_force_ = nullptr;
@@ -99,6 +105,8 @@ class ObjectBlocks {
   ObjectBlocks* previous_;
   Block* filling_ = nullptr;
   std::uint8_t* next_ = nullptr;
+  // The pages of the block up to here are handed out.
+  std::uint8_t* handed_out_ = nullptr;
   std::uint8_t* end_ = nullptr;
   // Objects placed in the block being filled.
   std::int64_t placed_ = 0;
