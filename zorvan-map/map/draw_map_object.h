@@ -13,7 +13,7 @@ class TZRDrawMapObject : public TZRLocationObject {
   ZR_DECLARE_CLASS()
 
  public:
-  TZRDrawMapObject();
+  TZRDrawMapObject() = default;
   ~TZRDrawMapObject() override;
 
   // Without an owner any column is taken as it is. On a map a column beyond

@@ -159,7 +159,8 @@ std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagCl
       last.atom = StringAtomBytes(tag);
     }
   }
-  std::unique_ptr<TZRNoun> child(static_cast<TZRNoun*>(last.found->CreateInstance().release()));
+  // The class was found creatable.
+  std::unique_ptr<TZRNoun> child(static_cast<TZRNoun*>(last.found->factory().release()));
   child->Unserialize(stream);
   return child;
 }

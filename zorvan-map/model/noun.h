@@ -6,6 +6,7 @@
 #include <new>
 
 #include "zorvan-map/model/base_class.h"
+#include "zorvan-map/platform/object_blocks.h"
 
 // Common base of collections and game objects: belongs to a container and
 // takes part in game time.
@@ -13,7 +14,10 @@ class TZRNoun : public TZRBaseClass {
   ZR_DECLARE_CLASS()
 
  public:
-  TZRNoun();
+  // While it is made, an object placed in blocks stands in the block being
+  // filled; one made elsewhere never does. One inside an object placed
+  // there is marked as well, and is never freed on its own.
+  TZRNoun() : owner_(PlacedInBlocks(this) ? kInBlocks : 0) {}
   ~TZRNoun() override { delete Apart(); }
 
   // The container holding this object, set by its Add and never cleared; or,
@@ -37,7 +41,13 @@ class TZRNoun : public TZRBaseClass {
   // placed in its blocks (platform/object_blocks.h); freed, it goes back
   // where it came from. Objects whose alignment exceeds the allocator's own
   // are not made on the heap.
-  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size) {
+    if (platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
+        blocks != nullptr && size <= platform::ObjectBlocks::kLargestObject) {
+      return blocks->Allocate(size);
+    }
+    return ::operator new(size);
+  }
   static void operator delete(TZRNoun* object, std::destroying_delete_t, std::size_t size);
   // Where a constructor fails.
   static void operator delete(void* memory, std::size_t size);
@@ -65,6 +75,11 @@ class TZRNoun : public TZRBaseClass {
   static constexpr std::uintptr_t kInBlocks = 1;
   static constexpr std::uintptr_t kApart = 2;
   static constexpr std::uintptr_t kAddress = ~(kInBlocks | kApart);
+
+  static bool PlacedInBlocks(const TZRNoun* object) {
+    const platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
+    return blocks != nullptr && blocks->Filling(object);
+  }
 
   std::uintptr_t owner_;
 };

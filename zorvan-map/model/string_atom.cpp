@@ -5,17 +5,7 @@
 #include <cstring>
 
 #include "zorvan-map/platform/error.h"
-#include "zorvan-map/platform/same_bytes.h"
 #include "zorvan-map/platform/stream_atoms.h"
-
-namespace {
-
-// The length an atom's first four bytes give.
-std::uint32_t LengthOf(const std::uint8_t* atom) {
-  return atom[0] | atom[1] << 8 | atom[2] << 16 | static_cast<std::uint32_t>(atom[3]) << 24;
-}
-
-}  // namespace
 
 void WriteString(std::string_view text, platform::Stream& stream) {
   platform::WriteInt32(stream, static_cast<std::int32_t>(text.size()));
@@ -52,17 +42,9 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
-// The string expected, as nearly every one read is, is recognised at a
-// glance where the read window holds it. Any other is compared where it
-// stands; class names are short, and a plain loop beats a call to memcmp.
-bool ReadStringEquals(platform::Stream& stream, std::string_view expected) {
-  const std::size_t expected_atom = 4 + expected.size();
-  if (const std::uint8_t* next = stream.PeekWindow(expected_atom);
-      next != nullptr && LengthOf(next) == expected.size() &&
-      platform::SameBytes(next + 4, expected.data(), expected.size())) {
-    stream.TakeFromWindow(expected_atom);
-    return true;
-  }
+// Class names are short: a plain loop beats a call to memcmp. A string the
+// read window holds is compared where it stands.
+bool string_atom_detail::ReadAndCompare(platform::Stream& stream, std::string_view expected) {
   const std::int32_t length = platform::ReadInt32Checked(stream);
   if (length <= 0) return expected.empty();
   if (!stream.Holds(length)) throw platform::StreamReadError();

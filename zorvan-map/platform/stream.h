@@ -77,7 +77,10 @@ class Stream {
   // hostile file cannot exhaust the call stack.
   class NestingScope {
    public:
-    explicit NestingScope(Stream& stream);
+    explicit NestingScope(Stream& stream) : stream_(stream) {
+      if (stream_.depth_ >= kMaxNesting) ThrowNestingError();
+      ++stream_.depth_;
+    }
     NestingScope(const NestingScope&) = delete;
     NestingScope& operator=(const NestingScope&) = delete;
     ~NestingScope() { --stream_.depth_; }
@@ -107,6 +110,7 @@ class Stream {
  private:
   std::size_t ReadBeyondWindow(void* buffer, std::size_t count);
   [[noreturn]] static void ThrowReadError();
+  [[noreturn]] static void ThrowNestingError();
 
   const std::uint8_t* window_next_ = nullptr;
   const std::uint8_t* window_end_ = nullptr;
