@@ -4,11 +4,10 @@
 
 ZR_DEFINE_CLASS(TZRObject, &TZRNoun::Class(), nullptr, nullptr)
 
-TZRObject::~TZRObject() {
-  Extras* extras = MadeExtras();
-  if (extras == nullptr) return;
-  for (auto& action : extras->actions) action.reset();
-  for (auto& handler : extras->handlers) handler.reset();
+void TZRObject::FreeTickLists() {
+  Extras& extras = *MadeExtras();
+  for (auto& action : extras.actions) action.reset();
+  for (auto& handler : extras.handlers) handler.reset();
 }
 
 void TZRObject::Tick() {

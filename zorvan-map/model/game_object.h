@@ -40,7 +40,9 @@ class TZRObject : public TZRNoun {
  public:
   TZRObject() = default;
   // Frees the tick actions, then the tick handlers, each in list order.
-  ~TZRObject() override;
+  ~TZRObject() override {
+    if (MadeExtras() != nullptr) FreeTickLists();
+  }
 
   // Runs every tick action, then every enabled tick handler; items added
   // during the pass run from the next pass on.
@@ -68,4 +70,7 @@ class TZRObject : public TZRNoun {
   Extras& OwnExtras();
   // nullptr until made.
   Extras* MadeExtras() const { return static_cast<Extras*>(Apart()); }
+
+ private:
+  void FreeTickLists();
 };

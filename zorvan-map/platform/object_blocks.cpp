@@ -27,10 +27,6 @@ struct ObjectBlocks::Block {
   // objects still alive in it.
   std::atomic<std::int64_t> count{kUnplaced};
 
-  static Block* Of(const void* address) {
-    return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(address) & ~(kBlockBytes - 1));
-  }
-
   // Whoever takes the count to zero gives the block back.
   void Drop(std::int64_t objects) {
     if (count.fetch_sub(objects, std::memory_order_acq_rel) != objects) return;
@@ -75,12 +71,11 @@ void* ObjectBlocks::AllocateFurther(std::size_t size) {
   return Allocate(size);
 }
 
-void ObjectBlocks::Release(void* memory, std::size_t size) {
-  PoisonMemory(memory, size);
+void ObjectBlocks::ReleaseFurther(void* memory) {
   if (releasing_ != nullptr) {
-    releasing_->Count(Block::Of(memory));
+    releasing_->Count(BlockOf(memory));
   } else {
-    Block::Of(memory)->Drop(1);
+    BlockOf(memory)->Drop(1);
   }
 }
 

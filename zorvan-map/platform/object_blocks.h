@@ -56,7 +56,14 @@ class ObjectBlocks {
            static_cast<const std::uint8_t*>(address) < next_;
   }
   // The memory of an object freed, which stood in some ObjectBlocks' block.
-  static void Release(void* memory, std::size_t size);
+  static void Release(void* memory, std::size_t size) {
+    PoisonMemory(memory, size);
+    if (releasing_ != nullptr && releasing_->block_ == BlockOf(memory)) {
+      ++releasing_->objects_;
+    } else {
+      ReleaseFurther(memory);
+    }
+  }
 
   // While one is in force on a thread, the objects freed on it are counted
   // off their blocks a run at a time rather than each with an atomic
@@ -97,6 +104,11 @@ class ObjectBlocks {
   // Room beyond the pages handed out so far: further pages of the block
   // being filled, or a new block.
   void* AllocateFurther(std::size_t size);
+  // Release of an object outside the run being counted.
+  static void ReleaseFurther(void* memory);
+  static Block* BlockOf(const void* address) {
+    return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(address) & ~(kBlockBytes - 1));
+  }
   void Retire();
 
   static inline thread_local ObjectBlocks* in_force_ = nullptr;
