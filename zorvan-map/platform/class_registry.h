@@ -70,7 +70,18 @@ class ClassRegistry {
   const std::vector<const ClassDescriptor*>& Registered() const { return order_; }
 
  private:
-  std::unordered_map<std::string, const ClassDescriptor*> by_name_;
+  // Names compared and hashed ignoring ASCII letter case, so that a name
+  // read from a record is looked up where it lies.
+  struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+
+  std::unordered_map<std::string, const ClassDescriptor*, FoldedHash, FoldedEqual> by_name_;
   std::vector<const ClassDescriptor*> order_;
   std::size_t longest_name_ = 0;
 };
