@@ -13,8 +13,7 @@ constexpr std::size_t kShortList = 32;
 }  // namespace
 
 std::int32_t ChildList::IndexOf(const TZRBaseClass* item) const {
-  const std::int32_t holes = Holes();
-  if (holes == 0 && slots_.Size() <= kShortList) {
+  if (holes_ == 0 && slots_.Size() <= kShortList) {
     for (std::size_t i = 0; i < slots_.Size(); ++i) {
       if (slots_.Get(i) == item) return static_cast<std::int32_t>(i);
     }
@@ -33,7 +32,7 @@ std::int32_t ChildList::IndexOf(const TZRBaseClass* item) const {
   const std::int32_t slot = slot_of.Find(item);
   if (slot < 0) return slot;
   slots_.Prefetch(static_cast<std::size_t>(slot));
-  if (holes == 0) return slot;
+  if (holes_ == 0) return slot;
   const std::int32_t index = slot - places_->hole_tree.HolesBefore(static_cast<std::size_t>(slot));
   // A Delete(IndexOf(child)) then finds the slot again at once.
   places_->last_index = index;
@@ -42,7 +41,7 @@ std::int32_t ChildList::IndexOf(const TZRBaseClass* item) const {
 }
 
 std::int32_t ChildList::SlotOf(std::int32_t index) const {
-  if (Holes() == 0) return index;
+  if (holes_ == 0) return index;
   Places& places = *places_;
   std::size_t slot;
   if (index == places.last_index) {
@@ -79,23 +78,23 @@ std::unique_ptr<TZRNoun> ChildList::Remove(std::int32_t index, bool& renumbered)
   if (slot + 1 == slots_.Size()) {
     // Holes left at the end go with the last child.
     slots_.PopBack();
-    if (Holes() > 0) {
+    if (holes_ > 0) {
       Places& places = *places_;
       places.hole_tree.PopBack();
       while (slots_.Size() > 0 && slots_.Get(slots_.Size() - 1) == nullptr) {
         slots_.PopBack();
         places.hole_tree.PopBack();
-        --places.holes;
+        --holes_;
       }
-      if (places.holes == 0) places.hole_tree.Drop();
+      if (holes_ == 0) places.hole_tree.Drop();
     }
-  } else if (Holes() == 0 && slots_.Size() <= kShortList) {
+  } else if (holes_ == 0 && slots_.Size() <= kShortList) {
     slots_.EraseHole(slot);
     Renumbered();
     renumbered = true;
   } else {
     MakeHole(slot);
-    if (Holes() > Count()) {
+    if (holes_ > Count()) {
       CloseHoles();
       renumbered = true;
     }
@@ -117,7 +116,7 @@ std::int32_t ChildList::Insert(std::int32_t index, std::unique_ptr<TZRNoun> chil
     }
     slots_.Put(first_free, std::move(child));
     places.hole_tree.Change(first_free, -1);
-    if (--places.holes == 0) places.hole_tree.Drop();
+    if (--holes_ == 0) places.hole_tree.Drop();
     return static_cast<std::int32_t>(first_free);
   }
   CloseHoles();
@@ -131,11 +130,13 @@ void ChildList::Clear() {
   const platform::ObjectBlocks::Releasing releasing;
   slots_.Clear();
   places_.reset();
+  holes_ = 0;
 }
 
 void ChildList::Swap(ChildList& other) noexcept {
   slots_.Swap(other.slots_);
   std::swap(places_, other.places_);
+  std::swap(holes_, other.holes_);
 }
 
 ChildList::Places& ChildList::PlacesMade() const {
@@ -147,13 +148,13 @@ void ChildList::MakeHole(std::size_t slot) {
   Places& places = PlacesMade();
   if (!places.hole_tree.Built()) places.hole_tree.Build(slots_.Size());
   places.hole_tree.Change(slot, 1);
-  ++places.holes;
+  ++holes_;
 }
 
 void ChildList::CloseHoles() {
-  if (Holes() == 0) return;
+  if (holes_ == 0) return;
   slots_.EraseHoles();
-  places_->holes = 0;
+  holes_ = 0;
   places_->hole_tree.Drop();
   Renumbered();
 }

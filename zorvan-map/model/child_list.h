@@ -21,7 +21,7 @@ class ChildList {
   ChildList(const ChildList&) = delete;
   ChildList& operator=(const ChildList&) = delete;
 
-  std::int32_t Count() const { return static_cast<std::int32_t>(slots_.Size()) - Holes(); }
+  std::int32_t Count() const { return static_cast<std::int32_t>(slots_.Size()) - holes_; }
   // 0 <= index < Count().
   TZRNoun* At(std::int32_t index) const { return slots_.Get(SlotOf(index)); }
   // The index of the very same object, or -1; never follows the address.
@@ -59,7 +59,6 @@ class ChildList {
   // What only a long list that had children removed or searched needs: made
   // then, so that the many short lists stay small.
   struct Places {
-    std::int32_t holes = 0;
     // Built at the first hole, dropped with the last.
     HoleTree hole_tree;
     // Built at the first IndexOf, emptied when slots change numbers.
@@ -70,7 +69,6 @@ class ChildList {
     std::size_t last_slot = 0;
   };
 
-  std::int32_t Holes() const { return places_ ? places_->holes : 0; }
   Places& PlacesMade() const;
   void MakeHole(std::size_t slot);
   void CloseHoles();
@@ -78,4 +76,5 @@ class ChildList {
 
   SlotArray slots_;
   mutable std::unique_ptr<Places> places_;
+  std::int32_t holes_ = 0;
 };
