@@ -75,8 +75,12 @@ const ClassDescriptor* ClassRegistry::Lookup(std::string_view name) const {
   // A name from a file may be huge: one longer than every class name is
   // not even hashed.
   if (name.size() > longest_name_) return nullptr;
+  const ClassDescriptor* last = found_last_.load(std::memory_order_relaxed);
+  if (last != nullptr && FoldedEqual()(last->Name(), name)) return last;
   auto it = by_name_.find(name);
-  return it == by_name_.end() ? nullptr : it->second;
+  if (it == by_name_.end()) return nullptr;
+  found_last_.store(it->second, std::memory_order_relaxed);
+  return it->second;
 }
 
 const ClassDescriptor& ClassRegistry::Find(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,10 @@ class ClassRegistry {
   std::unordered_map<std::string, const ClassDescriptor*, FoldedHash, FoldedEqual> by_name_;
   std::vector<const ClassDescriptor*> order_;
   std::size_t longest_name_ = 0;
+  // The class found last, asked of first: the many containers of a record
+  // that each read children of one class (the doors of walls) ask for it
+  // again and again. Any thread may read or replace it.
+  mutable std::atomic<const ClassDescriptor*> found_last_{nullptr};
 };
 
 // The process's one class registry, filled by explicit registration calls.
