@@ -112,6 +112,22 @@ TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
   ExpectSameAsPlainList();
 }
 
+// What IndexOf found last stands for that index alone: a removal at
+// another index, with holes or without, removes the child there.
+TEST_F(LongContainerTest, ARemovalElsewhereThanTheChildFoundLastRemovesTheChildThere) {
+  for (int i = 0; i < 100; ++i) Add();
+  for (const int round : {0, 1, 2}) {
+    const std::int32_t found = container.IndexOf(expected[10]);
+    ASSERT_EQ(found, 10) << round;
+    std::vector<std::unique_ptr<TZRNoun>> taken = container.Take({20 + round});
+    EXPECT_EQ(taken[0].get(), expected[static_cast<std::size_t>(20 + round)]) << round;
+    expected.erase(expected.begin() + 20 + round);
+    container.Delete(found + 1);
+    expected.erase(expected.begin() + found + 1);
+    ExpectSameAsPlainList();
+  }
+}
+
 // A list holds one child in place of room of its own, and moves to room of
 // its own as it grows past one.
 TEST_F(LongContainerTest, ListsOfNoChildOneAndAFewAnswerAsAPlainList) {

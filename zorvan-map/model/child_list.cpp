@@ -32,11 +32,13 @@ std::int32_t ChildList::IndexOf(const TZRBaseClass* item) const {
   const std::int32_t slot = slot_of.Find(item);
   if (slot < 0) return slot;
   slots_.Prefetch(static_cast<std::size_t>(slot));
-  if (holes_ == 0) return slot;
-  const std::int32_t index = slot - places_->hole_tree.HolesBefore(static_cast<std::size_t>(slot));
-  // A Delete(IndexOf(child)) then finds the slot again at once.
+  const std::int32_t index =
+      holes_ == 0 ? slot : slot - places_->hole_tree.HolesBefore(static_cast<std::size_t>(slot));
+  // A Delete(IndexOf(child)) then finds the child and its slot at once.
   places_->last_index = index;
   places_->last_slot = static_cast<std::size_t>(slot);
+  // The table holds the slot of each child alone, so the item is that child.
+  places_->found = const_cast<TZRNoun*>(static_cast<const TZRNoun*>(item));
   return index;
 }
 
@@ -52,9 +54,18 @@ std::int32_t ChildList::SlotOf(std::int32_t index) const {
   } else {
     slot = places.hole_tree.LiveSlot(index);
   }
+  if (index != places.last_index) places.found = nullptr;
   places.last_index = index;
   places.last_slot = slot;
   return static_cast<std::int32_t>(slot);
+}
+
+ChildList::Located ChildList::Locate(std::int32_t index) const {
+  if (places_ && places_->found != nullptr && index == places_->last_index) {
+    return {places_->found, static_cast<std::int32_t>(places_->last_slot)};
+  }
+  const std::int32_t slot = SlotOf(index);
+  return {slots_.Get(static_cast<std::size_t>(slot)), slot};
 }
 
 std::int32_t ChildList::Append(std::unique_ptr<TZRNoun> child) {
@@ -67,13 +78,14 @@ std::int32_t ChildList::Append(std::unique_ptr<TZRNoun> child) {
   return slot;
 }
 
-std::unique_ptr<TZRNoun> ChildList::Remove(std::int32_t index, bool& renumbered) {
+std::unique_ptr<TZRNoun> ChildList::Remove(Located located, bool& renumbered) {
   renumbered = false;
-  const auto slot = static_cast<std::size_t>(SlotOf(index));
-  std::unique_ptr<TZRNoun> child = slots_.Take(slot);
+  const auto slot = static_cast<std::size_t>(located.slot);
+  std::unique_ptr<TZRNoun> child(located.child);
+  slots_.Vacate(slot);
   if (places_) {
     places_->slot_of.Erase(child.get());
-    places_->last_index = -1;
+    Forget();
   }
   if (slot + 1 == slots_.Size()) {
     // Holes left at the end go with the last child.
@@ -110,7 +122,7 @@ std::int32_t ChildList::Insert(std::int32_t index, std::unique_ptr<TZRNoun> chil
   const std::size_t first_free = index == 0 ? 0 : static_cast<std::size_t>(SlotOf(index - 1)) + 1;
   if (first_free < next) {
     Places& places = *places_;
-    places.last_index = -1;
+    Forget();
     if (!places.slot_of.Empty()) {
       places.slot_of.Put(child.get(), static_cast<std::int32_t>(first_free));
     }
@@ -161,7 +173,12 @@ void ChildList::CloseHoles() {
 
 void ChildList::Renumbered() {
   if (places_) {
-    places_->last_index = -1;
+    Forget();
     places_->slot_of.Clear();
   }
+}
+
+void ChildList::Forget() const {
+  places_->last_index = -1;
+  places_->found = nullptr;
 }

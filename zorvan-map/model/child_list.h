@@ -27,11 +27,20 @@ class ChildList {
   // The index of the very same object, or -1; never follows the address.
   std::int32_t IndexOf(const TZRBaseClass* item) const;
 
+  // The child at the index, 0 <= index < Count(), and its slot. The child
+  // IndexOf has just found is answered without reading its slot, so that
+  // removing it then only writes there.
+  struct Located {
+    TZRNoun* child;
+    std::int32_t slot;
+  };
+  Located Locate(std::int32_t index) const;
+
   // Answers the child's slot.
   std::int32_t Append(std::unique_ptr<TZRNoun> child);
-  // 0 <= index < Count(). `renumbered` tells whether the slots were
-  // numbered anew on the way.
-  std::unique_ptr<TZRNoun> Remove(std::int32_t index, bool& renumbered);
+  // Removes the child Locate answered, before any other change.
+  // `renumbered` tells whether the slots were numbered anew on the way.
+  std::unique_ptr<TZRNoun> Remove(Located located, bool& renumbered);
   // Puts the child where it has the index afterwards, 0 <= index <= Count();
   // answers its slot, and sets `renumbered` as Remove does.
   std::int32_t Insert(std::int32_t index, std::unique_ptr<TZRNoun> child, bool& renumbered);
@@ -64,15 +73,19 @@ class ChildList {
     // Built at the first IndexOf, emptied when slots change numbers.
     AddressTable slot_of;
     // The last index asked for and its slot, so that a walk by index through
-    // a list with holes steps from slot to slot.
+    // a list with holes steps from slot to slot; and the child there when
+    // IndexOf found it, else nullptr.
     std::int32_t last_index = -1;
     std::size_t last_slot = 0;
+    TZRNoun* found = nullptr;
   };
 
   Places& PlacesMade() const;
   void MakeHole(std::size_t slot);
   void CloseHoles();
   void Renumbered();
+  // Forgets the last index asked for.
+  void Forget() const;
 
   SlotArray slots_;
   mutable std::unique_ptr<Places> places_;

@@ -185,9 +185,10 @@ void TZRContainer::ChildrenRenumbered() {}
 
 // The index learns of a change of numbering after the child has left.
 std::unique_ptr<TZRNoun> TZRContainer::RemoveChild(std::int32_t index) {
-  ChildLeaving(*children_.At(index), children_.SlotOf(index));
+  const ChildList::Located located = children_.Locate(index);
+  ChildLeaving(*located.child, located.slot);
   bool renumbered = false;
-  std::unique_ptr<TZRNoun> child = children_.Remove(index, renumbered);
+  std::unique_ptr<TZRNoun> child = children_.Remove(located, renumbered);
   if (renumbered) ChildrenRenumbered();
   return child;
 }

@@ -29,6 +29,8 @@ class SlotArray {
     held[slot] = nullptr;
     return child;
   }
+  // The slot becomes a hole; its child is the caller's now.
+  void Vacate(std::size_t slot) { Slots()[slot] = nullptr; }
   // Puts the child into a hole.
   void Put(std::size_t slot, std::unique_ptr<TZRNoun> child) { Slots()[slot] = child.release(); }
 
