@@ -12,7 +12,7 @@
 // their own; a longer one lives in room that grows as a vector's does.
 class SlotArray {
  public:
-  SlotArray() = default;
+  SlotArray() : one_(nullptr) {}
   SlotArray(const SlotArray&) = delete;
   SlotArray& operator=(const SlotArray&) = delete;
   // Frees the children left, first to last.
@@ -65,7 +65,7 @@ class SlotArray {
 
   union {
     // While the capacity is 1.
-    TZRNoun* one_ = nullptr;
+    TZRNoun* one_;
     TZRNoun** many_;
   };
   std::uint32_t size_ = 0;
