@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/commands.h"
+#include "tools/render_program.h"
 #include "zorvan-map/platform/printable_text.h"
 #include "zorvan-map/walls/registration.h"
 
@@ -49,7 +50,7 @@ int Run(const std::vector<std::string>& arguments) {
   if (command == "dump") return RunDump(rest);
   if (command == "build") return RunBuild(rest);
   if (command == "validate") return RunValidate(rest);
-  if (command == "render") return RunRender(rest);
+  if (command == "render") return RunRenderProgram(rest);
   if (command == "reach") return RunReach(rest);
   if (command == "diff") return RunDiff(rest);
   if (command == "merge") return RunMerge(rest);

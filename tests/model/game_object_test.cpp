@@ -2,6 +2,7 @@
 
 #include "tests/model/tracked_object.h"
 #include "tests/support/bytes.h"
+#include "zorvan-map/model/container.h"
 #include "zorvan-map/model/game_object.h"
 #include "zorvan-map/model/game_platform.h"
 #include "zorvan-map/platform/error.h"
@@ -40,6 +41,28 @@ TEST(GameObject, TickRunsActionsAndEnabledHandlers) {
   EXPECT_EQ(object->TickActions()[0]->RunCount, 2);
   EXPECT_EQ(enabled_runs, 2);
   EXPECT_EQ(disabled_runs, 0);
+}
+
+// The tick lists are kept apart with the owner: made before or after the
+// object joins a container, they change nothing of its owner.
+TEST(GameObject, TheOwnerStaysWhateverIsKeptApartAndWhen) {
+  testing_support::RegisterTestClasses();
+  int runs = 0;
+  for (const bool lists_first : {true, false}) {
+    TZRContainer container;
+    auto made = Tracked("o", nullptr);
+    testing_support::TZRTracked* object = made.get();
+    if (lists_first) object->TickActions().push_back(std::make_unique<CountingAction>(&runs));
+    container.Add(std::move(made));
+    EXPECT_EQ(object->Owner(), &container) << lists_first;
+    if (!lists_first) object->TickActions().push_back(std::make_unique<CountingAction>(&runs));
+    EXPECT_EQ(object->Owner(), &container) << lists_first;
+    container.Tick();
+    const std::vector<std::unique_ptr<TZRNoun>> taken = container.Take({0});
+    EXPECT_EQ(object->Owner(), nullptr) << lists_first;
+    EXPECT_EQ(object->TickActions().size(), 1u) << lists_first;
+  }
+  EXPECT_EQ(runs, 2);
 }
 
 TEST(GameObject, DetailsAndMessages) {

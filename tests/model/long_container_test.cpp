@@ -36,21 +36,8 @@ class LongContainerTest : public ::testing::Test {
     for (const auto& child : out) EXPECT_EQ(container.IndexOf(child.get()), -1);
   }
 
-  std::int32_t RandomIndex(std::size_t count) {
-    return static_cast<std::int32_t>(random() % count);
-  }
-
-  std::mt19937 random{7};
-  std::vector<std::string> log;
-  TZRContainer container;
-  std::vector<TZRNoun*> expected;
-  std::vector<std::unique_ptr<TZRNoun>> out;
-  int next_name = 0;
-};
-
-TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
-  for (int i = 0; i < 300; ++i) Add();
-  for (int round = 0; round < 400; ++round) {
+  // Adds, deletes, takes out, puts back or compares, at random.
+  void RandomStep() {
     switch (random() % 5) {
       case 0:
         Add();
@@ -87,6 +74,12 @@ TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
           }
           std::sort(indices.begin(), indices.end());
           indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+          // With fewer children going back than drawn, the last places may
+          // lie beyond the list.
+          while (!indices.empty() &&
+                 static_cast<std::size_t>(indices.back()) >= expected.size() + indices.size()) {
+            indices.pop_back();
+          }
           std::vector<TZRContainer::Placed> back;
           for (std::int32_t index : indices) {
             expected.insert(expected.begin() + index, out.back().get());
@@ -100,7 +93,54 @@ TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
         ExpectSameAsPlainList();
     }
   }
+
+  std::int32_t RandomIndex(std::size_t count) {
+    return static_cast<std::int32_t>(random() % count);
+  }
+
+  std::mt19937 random{7};
+  std::vector<std::string> log;
+  TZRContainer container;
+  std::vector<TZRNoun*> expected;
+  std::vector<std::unique_ptr<TZRNoun>> out;
+  int next_name = 0;
+};
+
+TEST_F(LongContainerTest, DeletingAddingTakingAndInsertingAnswerAsAPlainList) {
+  for (int i = 0; i < 300; ++i) Add();
+  for (int round = 0; round < 400; ++round) RandomStep();
   ExpectSameAsPlainList();
+}
+
+// What IndexOf found last stands for that index alone: a removal at
+// another index, with holes or without, removes the child there.
+TEST_F(LongContainerTest, ARemovalElsewhereThanTheChildFoundLastRemovesTheChildThere) {
+  for (int i = 0; i < 100; ++i) Add();
+  for (const int round : {0, 1, 2}) {
+    const std::int32_t found = container.IndexOf(expected[10]);
+    ASSERT_EQ(found, 10) << round;
+    std::vector<std::unique_ptr<TZRNoun>> taken = container.Take({20 + round});
+    EXPECT_EQ(taken[0].get(), expected[static_cast<std::size_t>(20 + round)]) << round;
+    expected.erase(expected.begin() + 20 + round);
+    container.Delete(found + 1);
+    expected.erase(expected.begin() + found + 1);
+    ExpectSameAsPlainList();
+  }
+}
+
+// A list holds one child in place of room of its own, and moves to room of
+// its own as it grows past one.
+TEST_F(LongContainerTest, ListsOfNoChildOneAndAFewAnswerAsAPlainList) {
+  for (int round = 0; round < 2000; ++round) {
+    RandomStep();
+    if (expected.size() > 4) {
+      container.Delete(0);
+      expected.erase(expected.begin());
+    }
+  }
+  ExpectSameAsPlainList();
+  container.Clear();
+  EXPECT_EQ(container.Count(), 0);
 }
 
 TEST_F(LongContainerTest, TicksAndClearingFollowTheListAfterHoles) {

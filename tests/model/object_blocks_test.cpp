@@ -90,6 +90,27 @@ TEST_F(ObjectBlocksTest, ChildrenMayBeFreedOnAnotherThread) {
   EXPECT_TRUE(taken.empty());
 }
 
+// Freed together, children of different blocks in turn, each block is
+// given back once, when its last object goes (the leak checker tells).
+TEST_F(ObjectBlocksTest, ChildrenOfBlocksInTurnFreedTogetherGiveEveryBlockBack) {
+  auto first = Read(LargeRecord());
+  auto second = Read(LargeRecord());
+  std::vector<std::int32_t> all(kChildren);
+  for (std::int32_t i = 0; i < kChildren; ++i) all[static_cast<std::size_t>(i)] = i;
+  std::vector<std::unique_ptr<TZRNoun>> from_first = first->Take(all);
+  std::vector<std::unique_ptr<TZRNoun>> from_second = second->Take(all);
+  first.reset();
+  TZRContainer mixed;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    mixed.Add(std::move(from_first[i]));
+    mixed.Add(std::move(from_second[i]));
+  }
+  ASSERT_EQ(ValueOf(*mixed.GetItem(2 * kChildren - 1)), kChildren - 1);
+  mixed.Clear();
+  EXPECT_EQ(mixed.Count(), 0);
+  EXPECT_EQ(second->Count(), 0);
+}
+
 // The children read before the record broke stay, with their owner.
 TEST_F(ObjectBlocksTest, ARecordCutShortKeepsWhatWasRead) {
   std::vector<std::uint8_t> record = LargeRecord();

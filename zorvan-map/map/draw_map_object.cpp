@@ -7,13 +7,6 @@
 
 ZR_DEFINE_CLASS(TZRDrawMapObject, &TZRLocationObject::Class(), nullptr, nullptr)
 
-TZRDrawMapObject::TZRDrawMapObject() = default;
-
-// The picture holder goes before the inherited part of the object.
-TZRDrawMapObject::~TZRDrawMapObject() {
-  if (auto* extras = static_cast<Extras*>(MadeExtras())) extras->bitmap.reset();
-}
-
 std::unique_ptr<TZRObject::Extras> TZRDrawMapObject::MakeExtras() const {
   return std::make_unique<Extras>();
 }

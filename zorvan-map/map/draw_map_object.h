@@ -13,8 +13,11 @@ class TZRDrawMapObject : public TZRLocationObject {
   ZR_DECLARE_CLASS()
 
  public:
-  TZRDrawMapObject();
-  ~TZRDrawMapObject() override;
+  TZRDrawMapObject() = default;
+  // The picture holder goes before the inherited part of the object.
+  ~TZRDrawMapObject() override {
+    if (auto* extras = static_cast<Extras*>(MadeExtras())) extras->bitmap.reset();
+  }
 
   // Without an owner any column is taken as it is. On a map a column beyond
   // MaxX is refused, else the map repaints. The current column does nothing.

@@ -54,8 +54,7 @@ void TZRLocationObject::StoreY(std::int32_t row) {
   Moved(x_, from_y);
 }
 
-void TZRLocationObject::Moved(std::int32_t from_x, std::int32_t from_y) {
-  if (from_x == x_ && from_y == y_) return;
+void TZRLocationObject::TellMap(std::int32_t from_x, std::int32_t from_y) {
   if (TZRMap* map = OwnerMap()) map->ObjectMoved(*this, from_x, from_y);
 }
 

@@ -81,7 +81,11 @@ class TZRLocationObject : public TZRObject {
   void StoreY(std::int32_t row);
 
  private:
-  void Moved(std::int32_t from_x, std::int32_t from_y);
+  // The map holding the object, if any, learns that it moved.
+  void Moved(std::int32_t from_x, std::int32_t from_y) {
+    if ((from_x != x_ || from_y != y_) && Owner() != nullptr) TellMap(from_x, from_y);
+  }
+  void TellMap(std::int32_t from_x, std::int32_t from_y);
 
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;

@@ -8,13 +8,13 @@
 ZR_DEFINE_CLASS(TZRBaseClass, nullptr, nullptr, nullptr)
 
 void TZRBaseClass::Serialize(platform::Stream& stream) const {
-  WriteString(ClassName(), stream);
+  WriteString(ClassType().Name(), stream);
   platform::WriteInt32(stream, CurrentVersion());
   platform::WriteInt32(stream, id_);
 }
 
 void TZRBaseClass::Unserialize(platform::Stream& stream) {
-  if (!ReadStringEquals(stream, ClassName())) throw FormatError();
+  if (!ReadStringEquals(stream, ClassType().Name())) throw FormatError();
   platform::ReadInt32(stream, version_);
   if (version_ > 1) platform::ReadInt32(stream, id_);
 }

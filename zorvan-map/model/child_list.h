@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "zorvan-map/model/address_table.h"
 #include "zorvan-map/model/hole_tree.h"
 #include "zorvan-map/model/noun.h"
+#include "zorvan-map/model/slot_array.h"
 
 // The children of a container in list order, so kept that finding, removing
 // and putting back one child cost about as much among millions as among ten.
@@ -21,40 +21,47 @@ class ChildList {
   ChildList(const ChildList&) = delete;
   ChildList& operator=(const ChildList&) = delete;
 
-  std::int32_t Count() const { return static_cast<std::int32_t>(slots_.size()) - holes_; }
+  std::int32_t Count() const { return static_cast<std::int32_t>(slots_.Size()) - holes_; }
   // 0 <= index < Count().
-  TZRNoun* At(std::int32_t index) const { return slots_[SlotOf(index)].get(); }
+  TZRNoun* At(std::int32_t index) const { return slots_.Get(SlotOf(index)); }
   // The index of the very same object, or -1; never follows the address.
   std::int32_t IndexOf(const TZRBaseClass* item) const;
 
+  // The child at the index, 0 <= index < Count(), and its slot. The child
+  // IndexOf has just found is answered without reading its slot, so that
+  // removing it then only writes there.
+  struct Located {
+    TZRNoun* child;
+    std::int32_t slot;
+  };
+  Located Locate(std::int32_t index) const;
+
   // Answers the child's slot.
   std::int32_t Append(std::unique_ptr<TZRNoun> child);
-  // 0 <= index < Count().
-  std::unique_ptr<TZRNoun> Remove(std::int32_t index);
+  // Removes the child Locate answered, before any other change.
+  // `renumbered` tells whether the slots were numbered anew on the way.
+  std::unique_ptr<TZRNoun> Remove(Located located, bool& renumbered);
   // Puts the child where it has the index afterwards, 0 <= index <= Count();
-  // answers its slot.
-  std::int32_t Insert(std::int32_t index, std::unique_ptr<TZRNoun> child);
+  // answers its slot, and sets `renumbered` as Remove does.
+  std::int32_t Insert(std::int32_t index, std::unique_ptr<TZRNoun> child, bool& renumbered);
   // Frees the children in list order and empties the list.
   void Clear();
 
   // Slots run from 0 to SlotCount() - 1 in list order; a hole holds nullptr.
-  std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots_.size()); }
-  TZRNoun* AtSlot(std::int32_t slot) const { return slots_[static_cast<std::size_t>(slot)].get(); }
+  std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots_.Size()); }
+  TZRNoun* AtSlot(std::int32_t slot) const { return slots_.Get(static_cast<std::size_t>(slot)); }
   std::int32_t SlotOf(std::int32_t index) const;
   // Visits each child with its slot, in list order. Children added while
   // visiting stand in slots after the last one counted at the start, and are
   // not visited.
   template <class Visit>
   void ForEachChild(Visit visit) const {
-    const std::size_t count = slots_.size();
-    for (std::size_t slot = 0; slot < count && slot < slots_.size(); ++slot) {
-      if (TZRNoun* child = slots_[slot].get()) visit(*child, static_cast<std::int32_t>(slot));
+    const std::size_t count = slots_.Size();
+    for (std::size_t slot = 0; slot < count && slot < slots_.Size(); ++slot) {
+      if (TZRNoun* child = slots_.Get(slot)) visit(*child, static_cast<std::int32_t>(slot));
     }
   }
-  // Changes each time slots are numbered anew: slots kept from before are
-  // void then.
-  std::uint32_t Numbering() const { return numbering_; }
-  void Reserve(std::size_t children) { slots_.reserve(children); }
+  void Reserve(std::size_t children) { slots_.Reserve(children); }
   void Swap(ChildList& other) noexcept;
 
  private:
@@ -66,18 +73,21 @@ class ChildList {
     // Built at the first IndexOf, emptied when slots change numbers.
     AddressTable slot_of;
     // The last index asked for and its slot, so that a walk by index through
-    // a list with holes steps from slot to slot.
+    // a list with holes steps from slot to slot; and the child there when
+    // IndexOf found it, else nullptr.
     std::int32_t last_index = -1;
     std::size_t last_slot = 0;
+    TZRNoun* found = nullptr;
   };
 
   Places& PlacesMade() const;
   void MakeHole(std::size_t slot);
   void CloseHoles();
   void Renumbered();
+  // Forgets the last index asked for.
+  void Forget() const;
 
-  std::vector<std::unique_ptr<TZRNoun>> slots_;
-  std::int32_t holes_ = 0;
-  std::uint32_t numbering_ = 0;
+  SlotArray slots_;
   mutable std::unique_ptr<Places> places_;
+  std::int32_t holes_ = 0;
 };

@@ -96,12 +96,12 @@ void TZRContainer::Insert(std::vector<Placed> children) {
   for (Placed& child : children) {
     child.second->SetOwner(this);
     TZRNoun& inserted = *child.second;
-    const std::uint32_t numbering = children_.Numbering();
-    const std::int32_t slot = children_.Insert(child.first, std::move(child.second));
-    if (children_.Numbering() == numbering) {
-      ChildPlaced(inserted, slot);
-    } else {
+    bool renumbered = false;
+    const std::int32_t slot = children_.Insert(child.first, std::move(child.second), renumbered);
+    if (renumbered) {
       ChildrenRenumbered();
+    } else {
+      ChildPlaced(inserted, slot);
     }
   }
 }
@@ -119,7 +119,7 @@ void TZRContainer::Serialize(platform::Stream& stream) const {
 
 void TZRContainer::SerializeChildren(platform::Stream& stream) const {
   children_.ForEachChild([&stream](const TZRNoun& child, std::int32_t) {
-    WriteString(child.ClassName(), stream);
+    WriteString(child.ClassType().Name(), stream);
     child.Serialize(stream);
   });
 }
@@ -159,7 +159,8 @@ std::unique_ptr<TZRNoun> TZRContainer::ReadChild(platform::Stream& stream, TagCl
       last.atom = StringAtomBytes(tag);
     }
   }
-  std::unique_ptr<TZRNoun> child(static_cast<TZRNoun*>(last.found->CreateInstance().release()));
+  // The class was found creatable.
+  std::unique_ptr<TZRNoun> child(static_cast<TZRNoun*>(last.found->factory().release()));
   child->Unserialize(stream);
   return child;
 }
@@ -184,9 +185,10 @@ void TZRContainer::ChildrenRenumbered() {}
 
 // The index learns of a change of numbering after the child has left.
 std::unique_ptr<TZRNoun> TZRContainer::RemoveChild(std::int32_t index) {
-  ChildLeaving(*children_.At(index), children_.SlotOf(index));
-  const std::uint32_t numbering = children_.Numbering();
-  std::unique_ptr<TZRNoun> child = children_.Remove(index);
-  if (children_.Numbering() != numbering) ChildrenRenumbered();
+  const ChildList::Located located = children_.Locate(index);
+  ChildLeaving(*located.child, located.slot);
+  bool renumbered = false;
+  std::unique_ptr<TZRNoun> child = children_.Remove(located, renumbered);
+  if (renumbered) ChildrenRenumbered();
   return child;
 }

@@ -79,6 +79,8 @@ class TZRContainer : public TZRCollection {
   TZRNoun& AddAccepted(std::unique_ptr<TZRNoun> child);
   std::unique_ptr<TZRNoun> RemoveChild(std::int32_t index);
 
-  ChildList children_;
+  // NextId lies in the list's tail padding, so that the many small
+  // containers (the parts of walls) take 56 bytes.
+  [[no_unique_address]] ChildList children_;
   std::int32_t next_id_ = 0;
 };

@@ -4,22 +4,23 @@
 
 ZR_DEFINE_CLASS(TZRObject, &TZRNoun::Class(), nullptr, nullptr)
 
-TZRObject::~TZRObject() {
-  if (!extras_) return;
-  for (auto& action : extras_->actions) action.reset();
-  for (auto& handler : extras_->handlers) handler.reset();
+void TZRObject::FreeTickLists() {
+  Extras& extras = *MadeExtras();
+  for (auto& action : extras.actions) action.reset();
+  for (auto& handler : extras.handlers) handler.reset();
 }
 
 void TZRObject::Tick() {
-  if (!extras_) return;
-  const std::vector<std::unique_ptr<TZRTickAction>>& tick_actions = extras_->actions;
+  Extras* extras = MadeExtras();
+  if (extras == nullptr) return;
+  const std::vector<std::unique_ptr<TZRTickAction>>& tick_actions = extras->actions;
   const std::size_t actions = tick_actions.size();
   for (std::size_t i = 0; i < actions && i < tick_actions.size(); ++i) {
     TZRTickAction& action = *tick_actions[i];
     action.Run(*this);
     ++action.RunCount;
   }
-  const std::vector<std::unique_ptr<TZRTickHandler>>& tick_handlers = extras_->handlers;
+  const std::vector<std::unique_ptr<TZRTickHandler>>& tick_handlers = extras->handlers;
   const std::size_t handlers = tick_handlers.size();
   for (std::size_t i = 0; i < handlers && i < tick_handlers.size(); ++i) {
     if (tick_handlers[i]->Enabled != 0) tick_handlers[i]->Run();
@@ -31,8 +32,8 @@ std::unique_ptr<TZRObject::Extras> TZRObject::MakeExtras() const {
 }
 
 TZRObject::Extras& TZRObject::OwnExtras() {
-  if (!extras_) extras_ = MakeExtras();
-  return *extras_;
+  if (MadeExtras() == nullptr) KeepApart(MakeExtras());
+  return *MadeExtras();
 }
 
 std::int32_t TZRObject::SendTo(TZRObject& receiver, TZRMessage& message) {

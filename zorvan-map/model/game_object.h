@@ -40,7 +40,9 @@ class TZRObject : public TZRNoun {
  public:
   TZRObject() = default;
   // Frees the tick actions, then the tick handlers, each in list order.
-  ~TZRObject() override;
+  ~TZRObject() override {
+    if (MadeExtras() != nullptr) FreeTickLists();
+  }
 
   // Runs every tick action, then every enabled tick handler; items added
   // during the pass run from the next pass on.
@@ -60,16 +62,15 @@ class TZRObject : public TZRNoun {
   // the many objects that never have it stay small: the tick lists here.
   // A descendant with fields of that kind keeps them in an Extras of its
   // own, derived from its parent's, which its MakeExtras makes.
-  struct Extras {
-    virtual ~Extras() = default;
+  struct Extras : KeptApart {
     std::vector<std::unique_ptr<TZRTickAction>> actions;
     std::vector<std::unique_ptr<TZRTickHandler>> handlers;
   };
   virtual std::unique_ptr<Extras> MakeExtras() const;
   Extras& OwnExtras();
   // nullptr until made.
-  Extras* MadeExtras() const { return extras_.get(); }
+  Extras* MadeExtras() const { return static_cast<Extras*>(Apart()); }
 
  private:
-  std::unique_ptr<Extras> extras_;
+  void FreeTickLists();
 };

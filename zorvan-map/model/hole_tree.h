@@ -3,19 +3,22 @@
 #include <cstdint>
 #include <vector>
 
-// Counts the holes among the slots of a list (a Fenwick tree), so that the
-// place of a slot among the live ones, and the slot of a place, are found in
-// a number of steps that grows with the logarithm of the list.
+// Marks the holes among the slots of a list, a bit each, and counts them a
+// word of 64 slots at a time in a Fenwick tree, so that the place of a slot
+// among the live ones, and the slot of a place, are found in a number of
+// steps that grows with the logarithm of the list, in memory a sixtieth of
+// the list's own: a million slots take under 200 KiB, made at once.
 class HoleTree {
  public:
-  bool Built() const { return !nodes_.empty(); }
+  bool Built() const { return !words_.empty(); }
   // `slots` slots, none of them a hole.
-  void Build(std::size_t slots) { nodes_.assign(slots + 1, 0); }
+  void Build(std::size_t slots);
   void Drop();
 
-  // One more slot at the end, not a hole; the last slot goes.
+  // One more slot at the end, not a hole.
   void Append();
-  void PopBack() { nodes_.pop_back(); }
+  // The last slot goes.
+  void PopBack();
   // `delta` is 1 when the slot becomes a hole, -1 when it is filled again.
   void Change(std::size_t slot, std::int32_t delta);
   // The holes among the slots before `slot`.
@@ -24,9 +27,16 @@ class HoleTree {
   std::size_t LiveSlot(std::int32_t index) const;
 
  private:
-  static std::size_t Low(std::size_t node) { return node & (~node + 1); }
+  static constexpr std::size_t kWordSlots = 64;
 
-  // Node n (from 1) counts the holes among the Low(n) slots that end with
-  // slot n - 1.
+  static std::size_t Low(std::size_t node) { return node & (~node + 1); }
+  // The holes in the words before `word`.
+  std::int32_t HolesBeforeWord(std::size_t word) const;
+
+  std::size_t slots_ = 0;
+  // Bit b of word w is set when slot 64 w + b is a hole.
+  std::vector<std::uint64_t> words_;
+  // Node n (from 1) counts the holes in the Low(n) words that end with
+  // word n - 1.
   std::vector<std::int32_t> nodes_;
 };

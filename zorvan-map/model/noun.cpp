@@ -5,30 +5,13 @@
 
 ZR_DEFINE_CLASS(TZRNoun, &TZRBaseClass::Class(), nullptr, nullptr)
 
-namespace {
-
-bool PlacedInBlocks(const TZRNoun* object) {
-  const platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
-  return blocks != nullptr && blocks->Filling(object);
+void TZRNoun::KeepApart(std::unique_ptr<KeptApart> kept) {
+  kept->owner = Owner();
+  owner_ = reinterpret_cast<std::uintptr_t>(kept.release()) | kApart | (owner_ & kInBlocks);
 }
-
-}  // namespace
-
-// While it is made, an object placed in blocks stands in the block being
-// filled; one made elsewhere never does. One inside an object placed there
-// is marked as well, and is never freed on its own.
-TZRNoun::TZRNoun() : owner_(PlacedInBlocks(this) ? kInBlocks : 0) {}
 
 void TZRNoun::Tick() {
   throw platform::AbstractError();
-}
-
-void* TZRNoun::operator new(std::size_t size) {
-  if (platform::ObjectBlocks* blocks = platform::ObjectBlocks::InForce();
-      blocks != nullptr && size <= platform::ObjectBlocks::kLargestObject) {
-    return blocks->Allocate(size);
-  }
-  return ::operator new(size);
 }
 
 void TZRNoun::operator delete(TZRNoun* object, std::destroying_delete_t, std::size_t size) {

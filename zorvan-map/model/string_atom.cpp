@@ -42,9 +42,9 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
-// Class names are short: a plain loop beats a call to memcmp. A string
-// the read window holds is compared where it stands.
-bool ReadStringEquals(platform::Stream& stream, std::string_view expected) {
+// Class names are short: a plain loop beats a call to memcmp. A string the
+// read window holds is compared where it stands.
+bool string_atom_detail::ReadAndCompare(platform::Stream& stream, std::string_view expected) {
   const std::int32_t length = platform::ReadInt32Checked(stream);
   if (length <= 0) return expected.empty();
   if (!stream.Holds(length)) throw platform::StreamReadError();

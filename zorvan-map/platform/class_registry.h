@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,10 +17,23 @@ class Persistent;
 struct ClassDescriptor {
   using Factory = std::unique_ptr<Persistent> (*)();
 
+  constexpr ClassDescriptor(const char* name, const ClassDescriptor* parent, Factory factory,
+                            const char* caption)
+      : name(name),
+        parent(parent),
+        factory(factory),
+        caption(caption),
+        name_size(std::char_traits<char>::length(name)) {}
+
   const char* name;
   const ClassDescriptor* parent;
   Factory factory;
   const char* caption;
+  // The name's length, so that the many records that give it are checked
+  // without measuring it each time.
+  std::size_t name_size;
+
+  std::string_view Name() const { return {name, name_size}; }
 
   bool InheritsFrom(const ClassDescriptor& ancestor) const;
   // Exact, case-sensitive comparison along the ancestry, the class itself included.
@@ -57,9 +71,24 @@ class ClassRegistry {
   const std::vector<const ClassDescriptor*>& Registered() const { return order_; }
 
  private:
-  std::unordered_map<std::string, const ClassDescriptor*> by_name_;
+  // Names compared and hashed ignoring ASCII letter case, so that a name
+  // read from a record is looked up where it lies.
+  struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+
+  std::unordered_map<std::string, const ClassDescriptor*, FoldedHash, FoldedEqual> by_name_;
   std::vector<const ClassDescriptor*> order_;
   std::size_t longest_name_ = 0;
+  // The class found last, asked of first: the many containers of a record
+  // that each read children of one class (the doors of walls) ask for it
+  // again and again. Any thread may read or replace it.
+  mutable std::atomic<const ClassDescriptor*> found_last_{nullptr};
 };
 
 // The process's one class registry, filled by explicit registration calls.

@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr std::int64_t kLargestBuffer = std::int64_t{1} << 20;
+constexpr std::int64_t kLargestBuffer = std::int64_t{256} << 10;
 constexpr std::int64_t kSmallestBuffer = 4096;
 
 }  // namespace

@@ -27,9 +27,8 @@ void Stream::WriteBuffer(const void* buffer, std::size_t count) {
   if (Write(buffer, count) != count) throw StreamWriteError();
 }
 
-Stream::NestingScope::NestingScope(Stream& stream) : stream_(stream) {
-  if (stream_.depth_ >= kMaxNesting) throw NestingError(kMaxNesting);
-  ++stream_.depth_;
+void Stream::ThrowNestingError() {
+  throw NestingError(kMaxNesting);
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <span>
 
+#include "zorvan-map/platform/same_bytes.h"
+
 namespace platform {
 
 // A sequential byte stream. Plain reads and writes transfer what they can and
@@ -48,11 +50,16 @@ class Stream {
     window_next_ += count;
     return taken;
   }
+  // The next `count` bytes where they are, left for the next read, when the
+  // read window holds them all; nullptr otherwise.
+  const std::uint8_t* PeekWindow(std::size_t count) const {
+    return count <= static_cast<std::size_t>(window_end_ - window_next_) ? window_next_ : nullptr;
+  }
   // Takes the next bytes when the read window holds exactly `expected`
   // next, as a read would; answers whether it did.
   bool SkipIfNext(std::span<const std::uint8_t> expected) {
     if (expected.size() > static_cast<std::size_t>(window_end_ - window_next_) ||
-        std::memcmp(window_next_, expected.data(), expected.size()) != 0) {
+        !SameBytes(window_next_, expected.data(), expected.size())) {
       return false;
     }
     window_next_ += expected.size();
@@ -70,7 +77,10 @@ class Stream {
   // hostile file cannot exhaust the call stack.
   class NestingScope {
    public:
-    explicit NestingScope(Stream& stream);
+    explicit NestingScope(Stream& stream) : stream_(stream) {
+      if (stream_.depth_ >= kMaxNesting) ThrowNestingError();
+      ++stream_.depth_;
+    }
     NestingScope(const NestingScope&) = delete;
     NestingScope& operator=(const NestingScope&) = delete;
     ~NestingScope() { --stream_.depth_; }
@@ -100,6 +110,7 @@ class Stream {
  private:
   std::size_t ReadBeyondWindow(void* buffer, std::size_t count);
   [[noreturn]] static void ThrowReadError();
+  [[noreturn]] static void ThrowNestingError();
 
   const std::uint8_t* window_next_ = nullptr;
   const std::uint8_t* window_end_ = nullptr;

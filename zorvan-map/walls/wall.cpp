@@ -7,8 +7,6 @@
 
 ZR_DEFINE_CLASS(TZRWall, &TZRDrawMapObject::Class(), platform::MakeInstance<TZRWall>, "Стена")
 
-TZRWall::TZRWall() = default;
-
 TZRWallPartsContainer& TZRWall::Parts() {
   if (!parts_) parts_ = std::make_unique<TZRWallPartsContainer>(empty_parts_version_);
   return *parts_;
@@ -67,7 +65,8 @@ void TZRWall::ReadParts(platform::Stream& stream) {
   }
   {
     const platform::Stream::NestingScope nesting(stream);
-    if (stream.SkipIfNext(TZRWallPartsContainer::EmptyRecord())) {
+    static const std::span<const std::uint8_t> empty = TZRWallPartsContainer::EmptyRecord();
+    if (stream.SkipIfNext(empty)) {
       empty_parts_version_ = CurrentVersion();
       return;
     }

@@ -19,7 +19,7 @@ class TZRWall : public TZRDrawMapObject {
   ZR_DECLARE_CLASS()
 
  public:
-  TZRWall();
+  TZRWall() = default;
 
   TZRSides Sides() const { return sides_; }
   // Stores a new value and repaints the map holding the wall.
