@@ -4,8 +4,8 @@
 
 #include "zorvan-map/platform/printable_text.h"
 
-std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& arguments,
-                                                        std::initializer_list<OptionSpec> options) {
+std::variant<CommandLine, std::string> ParseCommandLine(
+    const std::vector<std::string>& arguments, std::initializer_list<KnownOption> options) {
   CommandLine parsed;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -13,15 +13,15 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
       parsed.files.push_back(argument);
       continue;
     }
-    const auto spec = std::find_if(options.begin(), options.end(), [&](const OptionSpec& option) {
+    const auto known = std::find_if(options.begin(), options.end(), [&](const KnownOption& option) {
       return argument == option.name;
     });
-    if (spec == options.end()) {
+    if (known == options.end()) {
       return "unknown option \"" + platform::PrintableText(argument) + "\"";
     }
     if (parsed.Has(argument)) return argument + " is given twice";
     std::string value;
-    if (spec->takes_value) {
+    if (known->takes_value) {
       if (i + 1 == arguments.size()) return argument + " needs a value";
       value = arguments[++i];
     }

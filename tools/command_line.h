@@ -7,7 +7,7 @@
 #include <vector>
 
 // An option a command takes, as "--size", and whether a value follows it.
-struct OptionSpec {
+struct KnownOption {
   const char* name;
   bool takes_value;
 };
@@ -25,4 +25,4 @@ struct CommandLine {
 // file. Answers the usage error's message, naming the option, for an option
 // the command does not take, one given twice and one without its value.
 std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& arguments,
-                                                        std::initializer_list<OptionSpec> options);
+                                                        std::initializer_list<KnownOption> options);

@@ -15,19 +15,19 @@
 
 namespace {
 
-using testing_support::LevelSpec;
+using testing_support::LevelPlan;
 using testing_support::ProcessResult;
-using testing_support::WallSpec;
+using testing_support::WallPlan;
 
 // Two rooms of four locations, (1..2, 1..2) and (6..7, 1..2), walled on
 // their borders; `left_door` goes into the left room's right side at 2,1,
 // and the right room's corner at 7,2 gets `right_corner` as its sides.
-LevelSpec TwoRooms(bool left_door, const std::string& right_corner) {
-  WallSpec door_spot{2, 1, "R,B"};
+LevelPlan TwoRooms(bool left_door, const std::string& right_corner) {
+  WallPlan door_spot{2, 1, "R,B"};
   if (left_door) door_spot.doors.push_back({"R", true});
-  return {{WallSpec{1, 1, "L,B"}, door_spot, WallSpec{1, 2, "L,T"}, WallSpec{2, 2, "R,T"},
-           WallSpec{6, 1, "L,B"}, WallSpec{7, 1, "R,B"}, WallSpec{6, 2, "L,T"},
-           WallSpec{7, 2, right_corner}}};
+  return {{WallPlan{1, 1, "L,B"}, door_spot, WallPlan{1, 2, "L,T"}, WallPlan{2, 2, "R,T"},
+           WallPlan{6, 1, "L,B"}, WallPlan{7, 1, "R,B"}, WallPlan{6, 2, "L,T"},
+           WallPlan{7, 2, right_corner}}};
 }
 
 class GitTest : public testing_support::ToolFixture {
@@ -66,13 +66,13 @@ class GitTest : public testing_support::ToolFixture {
     return InRepo(arguments);
   }
 
-  void Commit(const LevelSpec& level, const std::string& message) const {
+  void Commit(const LevelPlan& level, const std::string& message) const {
     WriteMapFile(*testing_support::MapOf(level), repo_ + "/level.zrm");
     ASSERT_EQ(Git({"add", "level.zrm"}).status, 0);
     ASSERT_EQ(Git({"commit", "-q", "-m", message}).status, 0);
   }
 
-  static std::string Text(const LevelSpec& level) {
+  static std::string Text(const LevelPlan& level) {
     return MapToText(*testing_support::MapOf(level));
   }
   std::string TextOfLevel() const { return MapToText(*ReadMapFile(repo_ + "/level.zrm")); }

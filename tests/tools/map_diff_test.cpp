@@ -9,15 +9,15 @@
 
 namespace {
 
-using testing_support::DoorSpec;
-using testing_support::LevelSpec;
+using testing_support::DoorPlan;
+using testing_support::LevelPlan;
 using testing_support::ProcessResult;
-using testing_support::UnitSpec;
-using testing_support::WallSpec;
+using testing_support::UnitPlan;
+using testing_support::WallPlan;
 
 class DiffTest : public testing_support::ToolFixture {
  protected:
-  ProcessResult Diff(const LevelSpec& old_level, const LevelSpec& new_level,
+  ProcessResult Diff(const LevelPlan& old_level, const LevelPlan& new_level,
                      const std::vector<std::string>& options = {}) {
     std::vector<std::string> arguments{"diff"};
     arguments.insert(arguments.end(), options.begin(), options.end());
@@ -27,15 +27,15 @@ class DiffTest : public testing_support::ToolFixture {
   }
 };
 
-const WallSpec kRoomCorner{1, 1, "L,B"};
-const WallSpec kDoorWall{2, 3, "L,T", {{"L", true}}};
-const UnitSpec kUnit{4, 0, 0.1, 0.0};
+const WallPlan kRoomCorner{1, 1, "L,B"};
+const WallPlan kDoorWall{2, 3, "L,T", {{"L", true}}};
+const UnitPlan kUnit{4, 0, 0.1, 0.0};
 
 TEST_F(DiffTest, PrintsOneLinePerDifferenceByLocation) {
   const struct {
     const char* what;
-    LevelSpec old_level;
-    LevelSpec new_level;
+    LevelPlan old_level;
+    LevelPlan new_level;
     std::string out;
   } cases[] = {
       {"the same objects in another order, so with other ids",
@@ -44,67 +44,67 @@ TEST_F(DiffTest, PrintsOneLinePerDifferenceByLocation) {
        ""},
       {"added",
        {{kRoomCorner}},
-       {{kRoomCorner, WallSpec{3, 4, "L,T"}}},
+       {{kRoomCorner, WallPlan{3, 4, "L,T"}}},
        "+ TZRWall 3,4 sides L,T\n"},
-      {"removed", {{WallSpec{5, 6, "B"}, kRoomCorner}}, {{kRoomCorner}}, "- TZRWall 5,6 sides B\n"},
+      {"removed", {{WallPlan{5, 6, "B"}, kRoomCorner}}, {{kRoomCorner}}, "- TZRWall 5,6 sides B\n"},
       {"added with its door", {{}}, {{kDoorWall}}, "+ TZRWall 2,3 sides L,T door L closed\n"},
       {"sides changed",
-       {{WallSpec{2, 3, "L"}}},
-       {{WallSpec{2, 3, "L,T"}}},
+       {{WallPlan{2, 3, "L"}}},
+       {{WallPlan{2, 3, "L,T"}}},
        "~ TZRWall 2,3 sides L -> L,T\n"},
       {"every side taken away",
-       {{WallSpec{2, 3, "R"}}},
-       {{WallSpec{2, 3, ""}}},
+       {{WallPlan{2, 3, "R"}}},
+       {{WallPlan{2, 3, ""}}},
        "~ TZRWall 2,3 sides R -> -\n"},
       {"a door opened",
-       {{WallSpec{2, 3, "L", {{"L", true}}}}},
-       {{WallSpec{2, 3, "L", {{"L", false}}}}},
+       {{WallPlan{2, 3, "L", {{"L", true}}}}},
+       {{WallPlan{2, 3, "L", {{"L", false}}}}},
        "~ TZRWall 2,3 door L: closed -> open\n"},
       {"a door added and one removed",
-       {{WallSpec{2, 3, "L,T,B", {{"L", true}, {"B", false}}}}},
-       {{WallSpec{2, 3, "L,T,B", {{"T", true}, {"L", true}}}}},
+       {{WallPlan{2, 3, "L,T,B", {{"L", true}, {"B", false}}}}},
+       {{WallPlan{2, 3, "L,T,B", {{"T", true}, {"L", true}}}}},
        "- TZRWall 2,3 door B open\n"
        "+ TZRWall 2,3 door T closed\n"},
       {"a door moved to another side, with the wall's sides",
-       {{WallSpec{2, 3, "L", {{"L", false}}}}},
-       {{WallSpec{2, 3, "R", {{"R", false}}}}},
+       {{WallPlan{2, 3, "L", {{"L", false}}}}},
+       {{WallPlan{2, 3, "R", {{"R", false}}}}},
        "~ TZRWall 2,3 sides L -> R\n"
        "- TZRWall 2,3 door L open\n"
        "+ TZRWall 2,3 door R open\n"},
       {"a door on two sides",
-       {{WallSpec{2, 3, "L,T"}}},
-       {{WallSpec{2, 3, "L,T", {{"L,T", true}}}}},
+       {{WallPlan{2, 3, "L,T"}}},
+       {{WallPlan{2, 3, "L,T", {{"L,T", true}}}}},
        "+ TZRWall 2,3 door L,T closed\n"},
       {"map fields",
        {{kRoomCorner}},
-       LevelSpec({kRoomCorner}).MaxX(50).MaxY(60).LocationSize(20).OriginX(30),
+       LevelPlan({kRoomCorner}).MaxX(50).MaxY(60).LocationSize(20).OriginX(30),
        "maxX: 40 -> 50\nmaxY: 40 -> 60\nlocationSize: 30 -> 20\naxes: originX 0 -> 30\n"},
       {"map fields before the objects",
        {{kRoomCorner}},
-       LevelSpec({}).MaxX(41),
+       LevelPlan({}).MaxX(41),
        "maxX: 40 -> 41\n- TZRWall 1,1 sides L,B\n"},
       {"sorted by row, then column",
-       {{WallSpec{5, 1, "L"}, WallSpec{1, 2, "L"}, WallSpec{0, 1, "L"}}},
-       {{WallSpec{1, 2, "R"}, WallSpec{5, 1, "R"}, WallSpec{0, 1, "R"}}},
+       {{WallPlan{5, 1, "L"}, WallPlan{1, 2, "L"}, WallPlan{0, 1, "L"}}},
+       {{WallPlan{1, 2, "R"}, WallPlan{5, 1, "R"}, WallPlan{0, 1, "R"}}},
        "~ TZRWall 0,1 sides L -> R\n"
        "~ TZRWall 5,1 sides L -> R\n"
        "~ TZRWall 1,2 sides L -> R\n"},
       {"two walls on one location, the second changed",
-       {{WallSpec{2, 3, "L"}, kRoomCorner, WallSpec{2, 3, "T"}}},
-       {{WallSpec{2, 3, "L"}, WallSpec{2, 3, "B"}, kRoomCorner}},
+       {{WallPlan{2, 3, "L"}, kRoomCorner, WallPlan{2, 3, "T"}}},
+       {{WallPlan{2, 3, "L"}, WallPlan{2, 3, "B"}, kRoomCorner}},
        "~ TZRWall 2,3 sides T -> B\n"},
       {"two walls on one location, the first removed: matched in their order there",
-       {{WallSpec{2, 3, "L"}, WallSpec{2, 3, "T"}}},
-       {{WallSpec{2, 3, "T"}}},
+       {{WallPlan{2, 3, "L"}, WallPlan{2, 3, "T"}}},
+       {{WallPlan{2, 3, "T"}}},
        "~ TZRWall 2,3 sides L -> T\n"
        "- TZRWall 2,3 sides T\n"},
       {"a unit's field by its JSON name",
        {{kUnit}},
-       {{UnitSpec{4, 0, 0.2, 0.0}}},
+       {{UnitPlan{4, 0, 0.2, 0.0}}},
        "~ TZRUnit 4,0 velocityX 0.1 -> 0.2\n"},
       {"a unit added where a wall stands, classes apart",
-       {{WallSpec{4, 0, "L"}}},
-       {{WallSpec{4, 0, "L"}, UnitSpec{4, 0, -2.5, 1e300}}},
+       {{WallPlan{4, 0, "L"}}},
+       {{WallPlan{4, 0, "L"}, UnitPlan{4, 0, -2.5, 1e300}}},
        "+ TZRUnit 4,0 velocityX -2.5 velocityY 1e+300 positionX 4.0 positionY 0.0\n"},
   };
   for (const auto& c : cases) {
@@ -116,15 +116,15 @@ TEST_F(DiffTest, PrintsOneLinePerDifferenceByLocation) {
 }
 
 TEST_F(DiffTest, StatCountsAddedRemovedAndChangedObjects) {
-  const LevelSpec old_level{{kRoomCorner, WallSpec{5, 6, "B"}, kDoorWall, kUnit}};
-  const LevelSpec new_level{{WallSpec{3, 4, "L,T"}, kRoomCorner,
-                             WallSpec{2, 3, "L,T", {{"L", false}, {"T", true}}},
-                             UnitSpec{4, 0, 0.1, 0.5}}};
+  const LevelPlan old_level{{kRoomCorner, WallPlan{5, 6, "B"}, kDoorWall, kUnit}};
+  const LevelPlan new_level{{WallPlan{3, 4, "L,T"}, kRoomCorner,
+                             WallPlan{2, 3, "L,T", {{"L", false}, {"T", true}}},
+                             UnitPlan{4, 0, 0.1, 0.5}}};
   const ProcessResult stat = Diff(old_level, new_level, {"--stat"});
   EXPECT_EQ(stat.out, "1 added, 1 removed, 2 changed\n");
   EXPECT_EQ(stat.status, 1);
 
-  LevelSpec wider = new_level;
+  LevelPlan wider = new_level;
   EXPECT_EQ(Diff(new_level, wider.MaxX(50).MaxY(50), {"--stat"}).out,
             "0 added, 0 removed, 0 changed, 2 map fields changed\n");
   const ProcessResult same = Diff(new_level, new_level, {"--stat"});

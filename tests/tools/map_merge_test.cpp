@@ -13,10 +13,10 @@
 
 namespace {
 
-using testing_support::LevelSpec;
+using testing_support::LevelPlan;
 using testing_support::ProcessResult;
-using testing_support::UnitSpec;
-using testing_support::WallSpec;
+using testing_support::UnitPlan;
+using testing_support::WallPlan;
 
 // The map of a file as `dump` shows it, its objects in list order, without
 // the ids: reading renumbers the objects, and a wall's doors keep counting
@@ -28,7 +28,7 @@ std::string Json(const testing_support::Bytes& file) {
 
 class MergeTest : public testing_support::ToolFixture {
  protected:
-  ProcessResult Merge(const LevelSpec& base, const LevelSpec& ours, const LevelSpec& theirs,
+  ProcessResult Merge(const LevelPlan& base, const LevelPlan& ours, const LevelPlan& theirs,
                       const std::vector<std::string>& options = {}) {
     std::vector<std::string> arguments{"merge",
                                        Write("base.zrm", testing_support::FileOf(base)),
@@ -41,22 +41,22 @@ class MergeTest : public testing_support::ToolFixture {
   }
 };
 
-const WallSpec kA{1, 1, "L,B"};
-const WallSpec kB{5, 1, "R,B", {{"R", true}}};
-const WallSpec kC{2, 2, "T"};
-const UnitSpec kUnit{3, 3, 0.1, 0.0};
-const LevelSpec kBase{{kA, kB, kC, kUnit}};
+const WallPlan kA{1, 1, "L,B"};
+const WallPlan kB{5, 1, "R,B", {{"R", true}}};
+const WallPlan kC{2, 2, "T"};
+const UnitPlan kUnit{3, 3, 0.1, 0.0};
+const LevelPlan kBase{{kA, kB, kC, kUnit}};
 
 TEST_F(MergeTest, TakesEachSidesChangesAndKeepsOursWhereTheyConflict) {
-  const WallSpec kA2{1, 1, "L,T,B"};
-  const WallSpec kB2{5, 1, "R,B", {{"R", false}}};
-  const WallSpec kNew{3, 4, "L,T"};
+  const WallPlan kA2{1, 1, "L,T,B"};
+  const WallPlan kB2{5, 1, "R,B", {{"R", false}}};
+  const WallPlan kNew{3, 4, "L,T"};
   const struct {
     const char* what;
-    LevelSpec ours;
-    LevelSpec theirs;
+    LevelPlan ours;
+    LevelPlan theirs;
     std::vector<std::string> options;
-    LevelSpec out;
+    LevelPlan out;
     std::string err;
   } cases[] = {
       {"each side changed another location",
@@ -74,61 +74,61 @@ TEST_F(MergeTest, TakesEachSidesChangesAndKeepsOursWhereTheyConflict) {
        {{kA, kB, kC, kUnit, kNew}},
        ""},
       {"a map field each, and one both changed alike",
-       LevelSpec({kA, kB, kC, kUnit}).MaxX(50).LocationSize(20),
-       LevelSpec({kA, kB, kC, kUnit}).MaxY(60).LocationSize(20),
+       LevelPlan({kA, kB, kC, kUnit}).MaxX(50).LocationSize(20),
+       LevelPlan({kA, kB, kC, kUnit}).MaxY(60).LocationSize(20),
        {},
-       LevelSpec({kA, kB, kC, kUnit}).MaxX(50).MaxY(60).LocationSize(20),
+       LevelPlan({kA, kB, kC, kUnit}).MaxX(50).MaxY(60).LocationSize(20),
        ""},
       {"sides changed differently",
-       {{kA, kB, WallSpec{2, 2, "L,T"}, kUnit}},
-       {{kA, kB, WallSpec{2, 2, "T,B"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "L,T"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "T,B"}, kUnit}},
        {},
-       {{kA, kB, WallSpec{2, 2, "L,T"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "L,T"}, kUnit}},
        "conflict at 2,2: TZRWall sides L,T (ours) vs T,B (theirs)\n"},
       {"sides changed differently, theirs taken on conflict",
-       {{kA, kB, WallSpec{2, 2, "L,T"}, kUnit}},
-       {{kA, kB, WallSpec{2, 2, "T,B"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "L,T"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "T,B"}, kUnit}},
        {"--theirs-on-conflict"},
-       {{kA, kB, WallSpec{2, 2, "T,B"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "T,B"}, kUnit}},
        "conflict at 2,2: TZRWall sides L,T (ours) vs T,B (theirs)\n"},
       {"deleted in ours, changed in theirs",
        {{kA, kB, kUnit}},
-       {{kA, kB, WallSpec{2, 2, "B"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "B"}, kUnit}},
        {},
        {{kA, kB, kUnit}},
        "conflict at 2,2: TZRWall none (ours) vs sides B (theirs)\n"},
       {"changed in ours, deleted in theirs",
-       {{kA, kB, WallSpec{2, 2, "B"}, kUnit}},
+       {{kA, kB, WallPlan{2, 2, "B"}, kUnit}},
        {{kA, kB, kUnit}},
        {"--theirs-on-conflict"},
        {{kA, kB, kUnit}},
        "conflict at 2,2: TZRWall sides B (ours) vs none (theirs)\n"},
       {"a door opened in ours and removed in theirs",
        {{kA, kB2, kC, kUnit}},
-       {{kA, WallSpec{5, 1, "R,B"}, kC, kUnit}},
+       {{kA, WallPlan{5, 1, "R,B"}, kC, kUnit}},
        {},
        {{kA, kB2, kC, kUnit}},
        "conflict at 5,1: TZRWall door R open (ours) vs none (theirs)\n"},
       {"map fields changed differently",
-       LevelSpec({kA, kB, kC, kUnit}).MaxX(50).OriginX(10),
-       LevelSpec({kA, kB, kC, kUnit}).MaxX(60).OriginX(20),
+       LevelPlan({kA, kB, kC, kUnit}).MaxX(50).OriginX(10),
+       LevelPlan({kA, kB, kC, kUnit}).MaxX(60).OriginX(20),
        {"--theirs-on-conflict"},
-       LevelSpec({kA, kB, kC, kUnit}).MaxX(60).OriginX(20),
+       LevelPlan({kA, kB, kC, kUnit}).MaxX(60).OriginX(20),
        "conflict in maxX: 50 (ours) vs 60 (theirs)\n"
        "conflict in axes: originX 10 (ours) vs 20 (theirs)\n"},
       {"a wall in ours and a unit in theirs on one location: the location conflicts",
-       {{kA, kB, kC, kUnit, WallSpec{3, 3, "R"}}},
-       {{kA, kB, kC, UnitSpec{3, 3, 0.2, 0.0}}},
+       {{kA, kB, kC, kUnit, WallPlan{3, 3, "R"}}},
+       {{kA, kB, kC, UnitPlan{3, 3, 0.2, 0.0}}},
        {},
-       {{kA, kB, kC, kUnit, WallSpec{3, 3, "R"}}},
+       {{kA, kB, kC, kUnit, WallPlan{3, 3, "R"}}},
        "conflict at 3,3: TZRUnit velocityX 0.1 (ours) vs 0.2 (theirs)\n"
        "conflict at 3,3: TZRWall sides R (ours) vs none (theirs)\n"},
       {"BASE's order, then what OURS added, then what THEIRS added",
-       {{WallSpec{0, 5, "L"}, kB, kC, kUnit, WallSpec{7, 7, "R"}}},
-       {{WallSpec{9, 0, "B"}, kA, kB, WallSpec{2, 2, "R"}, kUnit}},
+       {{WallPlan{0, 5, "L"}, kB, kC, kUnit, WallPlan{7, 7, "R"}}},
+       {{WallPlan{9, 0, "B"}, kA, kB, WallPlan{2, 2, "R"}, kUnit}},
        {},
-       {{kB, WallSpec{2, 2, "R"}, kUnit, WallSpec{0, 5, "L"}, WallSpec{7, 7, "R"},
-         WallSpec{9, 0, "B"}}},
+       {{kB, WallPlan{2, 2, "R"}, kUnit, WallPlan{0, 5, "L"}, WallPlan{7, 7, "R"},
+         WallPlan{9, 0, "B"}}},
        ""},
   };
   for (const auto& c : cases) {
@@ -142,8 +142,8 @@ TEST_F(MergeTest, TakesEachSidesChangesAndKeepsOursWhereTheyConflict) {
 
 // As git's driver runs it: OUT is OURS, and a conflicted OUT still opens.
 TEST_F(MergeTest, ReplacesOursWithAValidMapEvenOnConflict) {
-  const LevelSpec ours{{kA, kB, WallSpec{2, 2, "L"}, kUnit}};
-  const LevelSpec theirs{{kA, WallSpec{5, 1, "B"}, WallSpec{2, 2, "R"}, kUnit}};
+  const LevelPlan ours{{kA, kB, WallPlan{2, 2, "L"}, kUnit}};
+  const LevelPlan theirs{{kA, WallPlan{5, 1, "B"}, WallPlan{2, 2, "R"}, kUnit}};
   const std::string base = Write("base.zrm", testing_support::FileOf(kBase));
   const std::string mine = Write("ours.zrm", testing_support::FileOf(ours));
   const ProcessResult result =
@@ -151,7 +151,7 @@ TEST_F(MergeTest, ReplacesOursWithAValidMapEvenOnConflict) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "conflict at 2,2: TZRWall sides L (ours) vs R (theirs)\n");
   EXPECT_EQ(Json(Read("ours.zrm")),
-            Json(testing_support::FileOf({{kA, WallSpec{5, 1, "B"}, WallSpec{2, 2, "L"}, kUnit}})));
+            Json(testing_support::FileOf({{kA, WallPlan{5, 1, "B"}, WallPlan{2, 2, "L"}, kUnit}})));
   const ProcessResult validate = Tool({"validate", mine});
   EXPECT_EQ(validate.out, mine + ": ok\n");
 }

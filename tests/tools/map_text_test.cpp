@@ -10,17 +10,17 @@
 
 namespace {
 
-using testing_support::LevelSpec;
+using testing_support::LevelPlan;
 using testing_support::ProcessResult;
-using testing_support::UnitSpec;
-using testing_support::WallSpec;
+using testing_support::UnitPlan;
+using testing_support::WallPlan;
 
 class MapTextTest : public testing_support::ToolFixture {};
 
 TEST_F(MapTextTest, PrintsObjectsByLocationThenTheMapFields) {
-  const LevelSpec level{{UnitSpec{4, 0, 0.1, 0.0},
-                         WallSpec{2, 3, "L,T", {{"T", false}, {"L", true}}}, WallSpec{0, 0, ""},
-                         WallSpec{2, 3, "B"}}};
+  const LevelPlan level{{UnitPlan{4, 0, 0.1, 0.0},
+                         WallPlan{2, 3, "L,T", {{"T", false}, {"L", true}}}, WallPlan{0, 0, ""},
+                         WallPlan{2, 3, "B"}}};
   const std::string expected =
       "TZRWall 0,0 sides -\n"
       "TZRUnit 4,0 velocityX 0.1 velocityY 0.0 positionX 4.0 positionY 0.0\n"
@@ -57,9 +57,9 @@ TEST_F(MapTextTest, ShowsSideBitsBeyondTheFourSides) {
 
 // Opening and saving renumbers every object; the text form shows none of it.
 TEST_F(MapTextTest, IsTheSameAfterSavingReopeningAndSavingAgain) {
-  const LevelSpec level{{WallSpec{1, 1, "L,B"}, UnitSpec{3, 1, 0.5, -0.25},
-                         WallSpec{2, 1, "B", {{"B", true}}}, WallSpec{1, 1, "T"},
-                         WallSpec{3, 2, "R,T", {{"R", false}, {"T", true}}}}};
+  const LevelPlan level{{WallPlan{1, 1, "L,B"}, UnitPlan{3, 1, 0.5, -0.25},
+                         WallPlan{2, 1, "B", {{"B", true}}}, WallPlan{1, 1, "T"},
+                         WallPlan{3, 2, "R,T", {{"R", false}, {"T", true}}}}};
   const std::string first = Path("first.zrm");
   const std::string second = Path("second.zrm");
   WriteMapFile(*testing_support::MapOf(level), first);

@@ -21,32 +21,32 @@ TZRSides Sides(std::string_view letters) {
   return TZRSides::FromByte(static_cast<std::uint8_t>(byte));
 }
 
-std::unique_ptr<TZRLocationObject> ObjectOf(const WallSpec& spec) {
+std::unique_ptr<TZRLocationObject> ObjectOf(const WallPlan& plan) {
   auto wall = std::make_unique<TZRWall>();
-  wall->SetX(spec.x);
-  wall->SetY(spec.y);
-  wall->SetSides(Sides(spec.sides));
-  for (const DoorSpec& door_spec : spec.doors) {
+  wall->SetX(plan.x);
+  wall->SetY(plan.y);
+  wall->SetSides(Sides(plan.sides));
+  for (const DoorPlan& door_plan : plan.doors) {
     auto door = std::make_unique<TZRDoor>();
-    door->SetSides(Sides(door_spec.sides));
-    door->SetClosed(door_spec.closed);
+    door->SetSides(Sides(door_plan.sides));
+    door->SetClosed(door_plan.closed);
     wall->Parts().AddPart(std::move(door));
   }
   return wall;
 }
 
-std::unique_ptr<TZRLocationObject> ObjectOf(const UnitSpec& spec) {
+std::unique_ptr<TZRLocationObject> ObjectOf(const UnitPlan& plan) {
   auto unit = std::make_unique<TZRUnit>();
-  unit->SetX(spec.x);
-  unit->SetY(spec.y);
-  unit->SetVelocityX(spec.velocity_x);
-  unit->SetVelocityY(spec.velocity_y);
+  unit->SetX(plan.x);
+  unit->SetY(plan.y);
+  unit->SetVelocityX(plan.velocity_x);
+  unit->SetVelocityY(plan.velocity_y);
   return unit;
 }
 
 }  // namespace
 
-std::unique_ptr<TZRMap> MapOf(const LevelSpec& level) {
+std::unique_ptr<TZRMap> MapOf(const LevelPlan& level) {
   RegisterZorvanClasses();
   auto map = std::make_unique<TZRMap>();
   auto axes = std::make_unique<TZRAxesSystem>();
@@ -58,13 +58,13 @@ std::unique_ptr<TZRMap> MapOf(const LevelSpec& level) {
   map->SetLocationSize(level.location_size);
   map->SetMaxX(level.max_x);
   map->SetMaxY(level.max_y);
-  for (const ObjectSpec& object : level.objects) {
-    map->Add(std::visit([](const auto& spec) { return ObjectOf(spec); }, object));
+  for (const ObjectPlan& object : level.objects) {
+    map->Add(std::visit([](const auto& plan) { return ObjectOf(plan); }, object));
   }
   return map;
 }
 
-Bytes FileOf(const LevelSpec& level) {
+Bytes FileOf(const LevelPlan& level) {
   platform::MemoryStream record;
   MapOf(level)->Serialize(record);
   return record.Bytes();
