@@ -7,23 +7,16 @@
 // growing number of walls.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
 #include <QScrollBar>
-#include <QSettings>
-#include <QSpinBox>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "bench/bench_maps.h"
+#include "bench/benchmark_user.h"
 #include "bench/child_process.h"
+#include "bench/editor_benchmarks.h"
 #include "editor/dialogs/dialogs.h"
 #include "editor/document/map_files.h"
 #include "editor/main_window.h"
@@ -33,7 +26,6 @@
 #include "editor/tools/tool_manager.h"
 #include "editor/view/image_control.h"
 #include "editor/view/map_view.h"
-#include "zorvan-map/walls/registration.h"
 #include "zorvan-map/walls/wall.h"
 
 namespace {
@@ -41,56 +33,14 @@ namespace {
 constexpr int kCopies = 1000;
 constexpr int kWallsOnLocation = 10;
 
-class Continuing final : public editor::Progress {
- public:
-  bool Advance(std::int64_t, std::int64_t) override { return true; }
-};
-
 // The user as the benchmarks need one: answers every question with `reply`,
 // confirms the wall dialog with the left and top sides and kCopies copies
-// each way, and notes any error box.
-class Answering final : public editor::Dialogs {
- public:
-  editor::Reply reply = editor::Reply::Yes;
-  std::string error;
-
-  editor::Reply Confirm(QWidget*, const QString&) override { return reply; }
-  editor::SaveReply AskSave(QWidget*, const QString&) override {
-    return editor::SaveReply::Discard;
-  }
-  void Warning(QWidget*, const QString& text) override { error = text.toStdString(); }
-  void Information(QWidget*, const QString&) override {}
-  void Error(QWidget*, const QString& text) override { error = text.toStdString(); }
-  int Exec(QDialog& dialog) override {
-    dialog.setResult(0);
-    for (const char* name : {"seCopyX", "seCopyY"}) {
-      if (auto* copies = dialog.findChild<QSpinBox*>(name)) copies->setValue(kCopies);
-    }
-    for (const char* name : {"chbLeft", "chbTop"}) {
-      if (auto* side = dialog.findChild<QCheckBox*>(name)) side->setChecked(true);
-    }
-    if (auto* ok = dialog.findChild<QAbstractButton*>("btnOk")) ok->click();
-    if (dialog.result() == 0) dialog.reject();
-    return dialog.result();
-  }
-  std::optional<QString> OpenFile(QWidget*, const editor::FileRequest&) override { return {}; }
-  std::optional<QString> SaveFile(QWidget*, const editor::FileRequest&) override { return {}; }
-  std::unique_ptr<editor::Progress> ShowProgress(QWidget*, const QString&, bool) override {
-    return std::make_unique<Continuing>();
-  }
-};
-
-Answering& User() {
-  static Answering user;
-  return user;
-}
 
 // A shown main window with the file open (none: the start-up map) and both
 // bars at the benchmarks' position.
 class Editor {
  public:
-  explicit Editor(const std::string& file = {})
-      : window_(editor::ReminderClock{[] { return QDate(2000, 1, 1); }, [] { return 0; }}) {
+  explicit Editor(const std::string& file = {}) : window_(bench::NoReminder()) {
     window_.show();
     if (!file.empty()) window_.Files().LoadMap(QString::fromStdString(file));
     Bar("ScrollBarHor").setValue(bench::kScrollPosition);
@@ -106,12 +56,6 @@ class Editor {
  private:
   TfrmZorvanMapEditor window_;
 };
-
-bool Failed(benchmark::State& state) {
-  if (User().error.empty()) return false;
-  state.SkipWithError(User().error.c_str());
-  return true;
-}
 
 void OpenUntilPainted(benchmark::State& state, std::int64_t walls) {
   const QString file = QString::fromStdString(bench::WallsMapFile(walls));
@@ -166,7 +110,7 @@ void ScrollStep(benchmark::State& state, std::int64_t walls, bool visible_only) 
     bar.setValue(bench::kScrollPosition + (++step % 2));
     editor.Paint();
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 // The wall goes to the middle of the view, on a location that may hold one.
@@ -176,7 +120,7 @@ void AddWithCopies(benchmark::State& state, std::int64_t walls) {
   const std::int32_t x = walls > 0 ? bench::GridWidth(walls) / 2 : 20;
   const std::int32_t y = walls > 0 ? bench::GridHeight(walls) / 2 : 20;
   const std::int32_t count = window.Map().Count();
-  User().reply = editor::Reply::No;
+  bench::User().reply = editor::Reply::No;
   const auto add = [&] {
     window.findChild<QAction*>(QStringLiteral("mnAddWall"))->trigger();
     dynamic_cast<editor::AddTool&>(window.Tools().Active()).AddAt(x, y);
@@ -200,7 +144,7 @@ void AddWithCopies(benchmark::State& state, std::int64_t walls) {
     undo();
     state.ResumeTiming();
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 // An editor with the map of `walls` walls open and ten walls on the
@@ -243,7 +187,7 @@ struct LocationToDelete {
 // After a first delete, undone: what every later delete costs.
 void DeleteLocation(benchmark::State& state, std::int64_t walls) {
   LocationToDelete location(walls);
-  User().reply = editor::Reply::Yes;
+  bench::User().reply = editor::Reply::Yes;
   location.Delete();
   location.Undo();
   for (auto _ : state) {
@@ -256,13 +200,13 @@ void DeleteLocation(benchmark::State& state, std::int64_t walls) {
     location.Undo();
     state.ResumeTiming();
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 // The first delete on a map just opened, which also makes the table that
 // finds each object's place in the map, once.
 void FirstDeleteLocation(benchmark::State& state, std::int64_t walls) {
-  User().reply = editor::Reply::Yes;
+  bench::User().reply = editor::Reply::Yes;
   for (auto _ : state) {
     state.PauseTiming();
     auto location = std::make_unique<LocationToDelete>(walls);
@@ -276,7 +220,7 @@ void FirstDeleteLocation(benchmark::State& state, std::int64_t walls) {
       break;
     }
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 // A room dragged from (0, 0) to (side - 1, side - 1) on a map of location
@@ -309,10 +253,11 @@ void RoomDrag(benchmark::State& state, std::int32_t side) {
   state.counters["per_wall_us"] = benchmark::Counter(
       4.0 * (side - 1) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-  Failed(state);
+  bench::Failed(state);
 }
 
 void Register() {
+  bench::User().copies = kCopies;
   for (const std::int32_t side : {201, 801, 3201}) {
     benchmark::RegisterBenchmark(("RoomDrag/" + std::to_string(4 * (side - 1))).c_str(), RoomDrag,
                                  side)
@@ -362,30 +307,6 @@ void Register() {
 
 }  // namespace
 
-// The offscreen platform's notes about what it cannot do would hide the
-// results.
-void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg) {
-    std::cerr << message.toStdString() << "\n";
-  }
-}
-
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(Quiet);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
-  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor-bench"));
-  // Recent files and recovery of the benchmarks' own, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-  RegisterZorvanClasses();
-  editor::ReplaceDialogs(&User());
-  Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunEditorBenchmarks(argc, argv, Register);
 }

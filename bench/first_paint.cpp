@@ -13,12 +13,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
+#include "bench/benchmark_user.h"
+#include "bench/editor_benchmarks.h"
 #include "editor/document/map_files.h"
 #include "editor/main_window.h"
 #include "editor/view/image_control.h"
@@ -75,14 +74,9 @@ int main(int argc, char* argv[]) {
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
-  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor-bench"));
-  QStandardPaths::setTestModeEnabled(true);
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  const bench::BenchmarkSettings settings;
   RegisterZorvanClasses();
-  TfrmZorvanMapEditor window(
-      editor::ReminderClock{[] { return QDate(2000, 1, 1); }, [] { return 0; }});
+  TfrmZorvanMapEditor window(bench::NoReminder());
   window.show();
   auto* image = window.findChild<editor::ImageControl*>(QStringLiteral("imMap"));
   FirstPaint first_paint(CpuSeconds(Usage()));

@@ -8,23 +8,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUndoStack>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "bench/bench_maps.h"
-#include "editor/dialogs/dialogs.h"
+#include "bench/benchmark_user.h"
+#include "bench/editor_benchmarks.h"
 #include "editor/document/map_files.h"
 #include "editor/document/objects_in_area.h"
 #include "editor/document/selection.h"
 #include "editor/main_window.h"
 #include "editor/view/image_control.h"
 #include "editor/view/map_view.h"
-#include "zorvan-map/walls/registration.h"
 
 namespace {
 
@@ -33,8 +29,7 @@ constexpr std::int32_t kRoom = 10;
 // A shown main window with the map of `walls` walls open.
 class Editor {
  public:
-  explicit Editor(std::int64_t walls)
-      : window_(editor::ReminderClock{[] { return QDate(2000, 1, 1); }, [] { return 0; }}) {
+  explicit Editor(std::int64_t walls) : window_(bench::NoReminder()) {
     window_.show();
     window_.Files().LoadMap(QString::fromStdString(bench::WallsMapFile(walls)));
     x_ = bench::GridWidth(walls) / 2;
@@ -156,31 +151,8 @@ void Register() {
   }
 }
 
-// The offscreen platform's notes about what it cannot do would hide the
-// results.
-void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg) {
-    std::cerr << message.toStdString() << "\n";
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(Quiet);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
-  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor-bench"));
-  // Settings and recovery of the benchmarks' own, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-  RegisterZorvanClasses();
-  Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunEditorBenchmarks(argc, argv, Register);
 }

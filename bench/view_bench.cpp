@@ -6,22 +6,14 @@
 // view shows about 18,000 walls of a million.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
 #include <QScrollBar>
-#include <QSettings>
-#include <QSpinBox>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "bench/bench_maps.h"
-#include "editor/dialogs/dialogs.h"
+#include "bench/benchmark_user.h"
+#include "bench/editor_benchmarks.h"
 #include "editor/document/map_files.h"
 #include "editor/main_window.h"
 #include "editor/tools/add_tool.h"
@@ -30,60 +22,18 @@
 #include "editor/tools/tool_manager.h"
 #include "editor/view/image_control.h"
 #include "editor/view/map_view.h"
-#include "zorvan-map/walls/registration.h"
 
 namespace {
 
 constexpr std::int32_t kOpenSide = 2000;
 
-class Continuing final : public editor::Progress {
- public:
-  bool Advance(std::int64_t, std::int64_t) override { return true; }
-};
-
 // Answers Yes, confirms the wall dialog with the left and top sides and no
-// copies, and notes any error box.
-class Answering final : public editor::Dialogs {
- public:
-  std::string error;
-
-  editor::Reply Confirm(QWidget*, const QString&) override { return editor::Reply::No; }
-  editor::SaveReply AskSave(QWidget*, const QString&) override {
-    return editor::SaveReply::Discard;
-  }
-  void Warning(QWidget*, const QString& text) override { error = text.toStdString(); }
-  void Information(QWidget*, const QString&) override {}
-  void Error(QWidget*, const QString& text) override { error = text.toStdString(); }
-  int Exec(QDialog& dialog) override {
-    dialog.setResult(0);
-    for (const char* name : {"seCopyX", "seCopyY"}) {
-      if (auto* copies = dialog.findChild<QSpinBox*>(name)) copies->setValue(1);
-    }
-    for (const char* name : {"chbLeft", "chbTop"}) {
-      if (auto* side = dialog.findChild<QCheckBox*>(name)) side->setChecked(true);
-    }
-    if (auto* ok = dialog.findChild<QAbstractButton*>("btnOk")) ok->click();
-    if (dialog.result() == 0) dialog.reject();
-    return dialog.result();
-  }
-  std::optional<QString> OpenFile(QWidget*, const editor::FileRequest&) override { return {}; }
-  std::optional<QString> SaveFile(QWidget*, const editor::FileRequest&) override { return {}; }
-  std::unique_ptr<editor::Progress> ShowProgress(QWidget*, const QString&, bool) override {
-    return std::make_unique<Continuing>();
-  }
-};
-
-Answering& User() {
-  static Answering user;
-  return user;
-}
 
 // A shown main window with the file open and both bars at the benchmarks'
 // position.
 class Editor {
  public:
-  explicit Editor(const std::string& file)
-      : window_(editor::ReminderClock{[] { return QDate(2000, 1, 1); }, [] { return 0; }}) {
+  explicit Editor(const std::string& file) : window_(bench::NoReminder()) {
     window_.show();
     window_.Files().LoadMap(QString::fromStdString(file));
     Bar("ScrollBarHor").setValue(bench::kScrollPosition);
@@ -107,12 +57,6 @@ class Editor {
   TfrmZorvanMapEditor window_;
 };
 
-bool Failed(benchmark::State& state) {
-  if (User().error.empty()) return false;
-  state.SkipWithError(User().error.c_str());
-  return true;
-}
-
 // F5 with the pointer nowhere: the unit starts in the middle of the view.
 void PlayStart(benchmark::State& state, std::int64_t walls) {
   Editor editor(bench::WallsMapFile(walls));
@@ -129,7 +73,7 @@ void PlayStart(benchmark::State& state, std::int64_t walls) {
     editor.Paint();
     state.ResumeTiming();
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 editor::ReachTool& ReachShown(Editor& editor) {
@@ -154,7 +98,7 @@ void ReachClick(benchmark::State& state) {
   if (reach.Shown() == nullptr || reach.Shown()->Count() == 0) {
     state.SkipWithError("nothing reached");
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 // The click after a start: the target in the map's far corner, the shortest
@@ -170,7 +114,7 @@ void ReachTargetClick(benchmark::State& state) {
     reach.Clicked({kOpenSide - 1, kOpenSide - 1}, Qt::NoModifier);
     editor.Paint();
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 // With the reach of the middle of the view shown, a wall added `beside`
@@ -201,7 +145,7 @@ void ReachEdit(benchmark::State& state, const std::string& (*file)(std::int64_t)
     editor.Paint();
     state.ResumeTiming();
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 // Zoomed out to 1/8 around the middle of the view: one step of the
@@ -216,7 +160,7 @@ void ZoomedOutRepaint(benchmark::State& state, std::int64_t walls) {
     bar.setValue(position + (++step % 2));
     editor.Paint();
   }
-  Failed(state);
+  bench::Failed(state);
 }
 
 void Register() {
@@ -253,32 +197,8 @@ void Register() {
   }
 }
 
-// The offscreen platform's notes about what it cannot do would hide the
-// results.
-void Quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg) {
-    std::cerr << message.toStdString() << "\n";
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(Quiet);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Zorvan"));
-  QApplication::setApplicationName(QStringLiteral("zorvan-map-editor-bench"));
-  // Recent files and recovery of the benchmarks' own, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-  RegisterZorvanClasses();
-  editor::ReplaceDialogs(&User());
-  Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunEditorBenchmarks(argc, argv, Register);
 }
