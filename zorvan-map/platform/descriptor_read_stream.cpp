@@ -37,10 +37,7 @@ std::size_t DescriptorReadStream::DoRead(void* buffer, std::size_t count) {
   auto* out = static_cast<std::uint8_t*>(buffer);
   std::size_t done = 0;
   for (;;) {
-    const auto taken = std::min(count - done, static_cast<std::size_t>(WindowEnd() - WindowNext()));
-    if (taken > 0) std::memcpy(out + done, WindowNext(), taken);
-    SetReadWindow(WindowNext() + taken, WindowEnd());
-    done += taken;
+    done += CopyFromWindow(out + done, count - done);
     if (done == count) return done;
     Compact();
     if (!ReadAfter(0)) return done;
@@ -50,7 +47,7 @@ std::size_t DescriptorReadStream::DoRead(void* buffer, std::size_t count) {
 bool DescriptorReadStream::HoldsBeyondWindow(std::int64_t count) {
   if (size_ >= 0) return count <= size_ - Position();
   Compact();
-  auto held = static_cast<std::size_t>(WindowEnd() - WindowNext());
+  auto held = WindowSize();
   while (static_cast<std::int64_t>(held) < count) {
     if (held == buffer_.size()) {
       // Grown as the bytes come, never for bytes only promised.
@@ -58,7 +55,7 @@ bool DescriptorReadStream::HoldsBeyondWindow(std::int64_t count) {
       SetReadWindow(buffer_.data(), buffer_.data() + held);
     }
     if (!ReadAfter(held)) return false;
-    held = static_cast<std::size_t>(WindowEnd() - WindowNext());
+    held = WindowSize();
   }
   return true;
 }
@@ -71,7 +68,7 @@ void DescriptorReadStream::SkipRest() {
 }
 
 void DescriptorReadStream::Compact() {
-  const auto held = static_cast<std::size_t>(WindowEnd() - WindowNext());
+  const auto held = WindowSize();
   buffer_start_ += WindowNext() - buffer_.data();
   if (held > 0) std::memmove(buffer_.data(), WindowNext(), held);
   SetReadWindow(buffer_.data(), buffer_.data() + held);

@@ -35,10 +35,7 @@ std::size_t FileReadStream::DoRead(void* buffer, std::size_t count) {
   auto* out = static_cast<std::uint8_t*>(buffer);
   std::size_t done = 0;
   for (;;) {
-    const auto taken = std::min(count - done, static_cast<std::size_t>(WindowEnd() - WindowNext()));
-    if (taken > 0) std::memcpy(out + done, WindowNext(), taken);
-    SetReadWindow(WindowNext() + taken, WindowEnd());
-    done += taken;
+    done += CopyFromWindow(out + done, count - done);
     if (done == count || !Fill()) return done;
   }
 }

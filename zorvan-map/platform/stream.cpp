@@ -1,5 +1,8 @@
 #include "zorvan-map/platform/stream.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "zorvan-map/platform/error.h"
 
 namespace platform {
@@ -29,6 +32,13 @@ void Stream::WriteBuffer(const void* buffer, std::size_t count) {
 
 void Stream::ThrowNestingError() {
   throw NestingError(kMaxNesting);
+}
+
+std::size_t Stream::CopyFromWindow(void* out, std::size_t count) {
+  const std::size_t taken = std::min(count, WindowSize());
+  if (taken > 0) std::memcpy(out, window_next_, taken);
+  window_next_ += taken;
+  return taken;
 }
 
 }  // namespace platform

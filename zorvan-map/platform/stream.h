@@ -106,6 +106,10 @@ class Stream {
   }
   const std::uint8_t* WindowNext() const { return window_next_; }
   const std::uint8_t* WindowEnd() const { return window_end_; }
+  std::size_t WindowSize() const { return static_cast<std::size_t>(window_end_ - window_next_); }
+  // Copies up to `count` bytes of the read window to `out` and takes them
+  // from it; answers how many.
+  std::size_t CopyFromWindow(void* out, std::size_t count);
 
  private:
   std::size_t ReadBeyondWindow(void* buffer, std::size_t count);
