@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
+#include <optional>
 
 #include "qtimage/undrawable_marks.h"
 #include "zorvan-map/platform/error.h"
@@ -50,19 +51,34 @@ QPointF PointOf(const TZRMap& map, double x, double y) {
   return QPointF(axes.MapToScreenX(x * size), axes.MapToScreenY(y * size));
 }
 
-// Only the locations that show are asked whether they are reachable.
-void PaintReach(QPainter& painter, const play::LiveReach& reach, const TZRMap& map, QSize picture) {
+// The part of the map the picture shows, in locations; nothing for a
+// location size that places none.
+struct PictureArea {
+  double left;
+  double right;
+  double bottom;
+  double top;
+};
+
+std::optional<PictureArea> AreaOf(const TZRMap& map, QSize picture) {
   const TZRAxesSystem& axes = *map.AxesSystem();
   const double size = map.LocationSize();
-  if (!(size > 0)) return;
+  if (!(size > 0)) return std::nullopt;
   const double x1 = axes.ScreenToMapX(0) / size;
   const double x2 = axes.ScreenToMapX(picture.width()) / size;
   const double y1 = axes.ScreenToMapY(0) / size;
   const double y2 = axes.ScreenToMapY(picture.height()) / size;
-  const double left = std::max(std::floor(std::min(x1, x2)), -2147483648.0);
-  const double right = std::min(std::ceil(std::max(x1, x2)), 2147483647.0);
-  const double bottom = std::max(std::floor(std::min(y1, y2)), -2147483648.0);
-  const double top = std::min(std::ceil(std::max(y1, y2)), 2147483647.0);
+  return PictureArea{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+}
+
+// Only the locations that show are asked whether they are reachable.
+void PaintReach(QPainter& painter, const play::LiveReach& reach, const TZRMap& map, QSize picture) {
+  const std::optional<PictureArea> area = AreaOf(map, picture);
+  if (!area) return;
+  const double left = std::max(std::floor(area->left), -2147483648.0);
+  const double right = std::min(std::ceil(area->right), 2147483647.0);
+  const double bottom = std::max(std::floor(area->bottom), -2147483648.0);
+  const double top = std::min(std::ceil(area->top), 2147483647.0);
   if ((right - left + 1) * (top - bottom + 1) > kMostShadedLocations) return;
   for (auto y = static_cast<std::int64_t>(bottom); y <= static_cast<std::int64_t>(top); ++y) {
     for (auto x = static_cast<std::int64_t>(left); x <= static_cast<std::int64_t>(right); ++x) {
@@ -74,17 +90,12 @@ void PaintReach(QPainter& painter, const play::LiveReach& reach, const TZRMap& m
 
 // Only the selected locations that show are drawn, however many there are.
 void PaintSelected(QPainter& painter, const ViewLayers& layers, const TZRMap& map, QSize picture) {
-  const TZRAxesSystem& axes = *map.AxesSystem();
-  const double size = map.LocationSize();
-  if (!(size > 0)) return;
-  const double x1 = axes.ScreenToMapX(0) / size;
-  const double x2 = axes.ScreenToMapX(picture.width()) / size;
-  const double y1 = axes.ScreenToMapY(0) / size;
-  const double y2 = axes.ScreenToMapY(picture.height()) / size;
-  const double left = std::floor(std::min(x1, x2)) - 1;
-  const double right = std::ceil(std::max(x1, x2)) + 1;
-  const double bottom = std::floor(std::min(y1, y2)) - 1;
-  const double top = std::ceil(std::max(y1, y2)) + 1;
+  const std::optional<PictureArea> area = AreaOf(map, picture);
+  if (!area) return;
+  const double left = std::floor(area->left) - 1;
+  const double right = std::ceil(area->right) + 1;
+  const double bottom = std::floor(area->bottom) - 1;
+  const double top = std::ceil(area->top) + 1;
   for (const Location& selected : *layers.selected) {
     const Location at{platform::WrapAdd(selected.x, layers.selected_offset.x),
                       platform::WrapAdd(selected.y, layers.selected_offset.y)};
