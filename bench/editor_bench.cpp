@@ -231,7 +231,7 @@ void RoomDrag(benchmark::State& state, std::int32_t side) {
   window.Map().SetLocationSize(1);
   window.Map().SetMaxX(side);
   window.Map().SetMaxY(side);
-  window.View().ZoomBy(-3);
+  window.View().Navigation().ZoomBy(-3);
   const editor::Location corner{side - 1, side - 1};
   for (auto _ : state) {
     window.findChild<QAction*>(QStringLiteral("mnAddRoom"))->trigger();

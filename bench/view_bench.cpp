@@ -50,7 +50,7 @@ class Editor {
   // The location in the middle of the view.
   editor::Location Middle() {
     const editor::ImageControl& image = View().Image();
-    return *View().LocationAt(image.Width() / 2, image.Height() / 2);
+    return *View().Pointer().LocationAt(image.Width() / 2, image.Height() / 2);
   }
 
  private:
@@ -152,7 +152,7 @@ void ReachEdit(benchmark::State& state, const std::string& (*file)(std::int64_t)
 // horizontal bar, back and forth.
 void ZoomedOutRepaint(benchmark::State& state, std::int64_t walls) {
   Editor editor(bench::WallsMapFile(walls));
-  editor.View().ZoomBy(editor::ViewAxes::kMinZoomLevel);
+  editor.View().Navigation().ZoomBy(editor::ViewAxes::kMinZoomLevel);
   QScrollBar& bar = editor.Bar("ScrollBarHor");
   const int position = bar.value();
   int step = 0;

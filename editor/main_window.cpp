@@ -122,7 +122,7 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
                                                  play_->SpeedBox(), labels_->Keys());
 
   connect(view_, &editor::MapView::OriginChanged, this,
-          [this] { labels_->ShowOrigin(view_->LogicalOrigin()); });
+          [this] { labels_->ShowOrigin(view_->Navigation().LogicalOrigin()); });
   connect(view_, &editor::MapView::HoverChanged, this,
           [this] { editor::Guarded(this, [this] { ShowStatus(); }); });
   connect(tools_, &editor::ToolManager::Changed, this, [this] {
@@ -151,7 +151,7 @@ void TfrmZorvanMapEditor::FormCreate(const editor::ReminderClock& reminder_clock
   });
   document_->Replace(files_->StartUpMap(), QString());
   view_->SetTool(*select_);
-  view_->ResetScrollBars();
+  view_->Navigation().ResetScrollBars();
   tools_->SetSelectMode();
 }
 
@@ -215,7 +215,7 @@ void TfrmZorvanMapEditor::ShowTitle() {
 
 void TfrmZorvanMapEditor::ShowStatus() {
   if (status_ != nullptr) {
-    status_->Show(Map(), view_->Hover(), tools_->Active(), view_->Undrawable().Summary());
+    status_->Show(Map(), view_->Pointer().Hover(), tools_->Active(), view_->Undrawable().Summary());
   }
 }
 

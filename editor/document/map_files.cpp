@@ -77,8 +77,8 @@ MapFiles::MapFiles(MapDocument& document, MapView& view, ToolManager& tools, QWi
 std::unique_ptr<TZRMap> MapFiles::StartUpMap() {
   auto map = std::make_unique<TZRMap>();
   map->SetImage(&view_.Image());
-  view_.Axes().StartUp(view_.Image().Height(), view_.Image().Scale());
-  map->SetAxesSystem(&view_.Axes().Axes());
+  view_.Navigation().Axes().StartUp(view_.Image().Height(), view_.Image().Scale());
+  map->SetAxesSystem(&view_.Navigation().AxesSystem());
   map->SetLocationSize(30);
   map->SetMaxX(40);
   map->SetMaxY(40);
@@ -90,7 +90,7 @@ void MapFiles::mnNewClick() {
   if (!MaybeSave()) return;
   document_.Replace(StartUpMap(), QString());
   recovery_.Remove();
-  view_.ResetScrollBars();
+  view_.Navigation().ResetScrollBars();
   emit view_.OriginChanged();
   tools_.SetSelectMode();
 }
@@ -162,9 +162,9 @@ MapFiles::Read MapFiles::ReadForEditing(const QString& file_name) {
   }
   if (loaded->MaxX() == 0) loaded->SetMaxX(LimitFor(*loaded, &TZRLocationObject::X));
   if (loaded->MaxY() == 0) loaded->SetMaxY(LimitFor(*loaded, &TZRLocationObject::Y));
-  const ViewPlace place = view_.PlaceFor(*loaded);
+  const ViewPlace place = view_.Navigation().PlaceFor(*loaded);
   auto axes = std::make_unique<TZRAxesSystem>();
-  view_.Axes().AxesOf(place, *axes);
+  view_.Navigation().Axes().AxesOf(place, *axes);
   loaded->AdoptAxesSystem(std::move(axes));
   const ImageControl& image = view_.Image();
   loaded->SetSkipsUndrawable(true);
@@ -180,12 +180,12 @@ MapFiles::Read MapFiles::ReadForEditing(const QString& file_name) {
 void MapFiles::PutInPlace(Read read, const QString& file_name) {
   std::unique_ptr<TZRMap> map = std::move(read.map);
   const TZRMap::RepaintScope repaint(*map);
-  view_.Axes().Show(read.place);
-  map->SetAxesSystem(&view_.Axes().Axes());
+  view_.Navigation().Axes().Show(read.place);
+  map->SetAxesSystem(&view_.Navigation().AxesSystem());
   document_.Replace(std::move(map), file_name);
   document_.Map().SetImage(&view_.Image());
   document_.Map().Redraw();
-  view_.ResetScrollBars();
+  view_.Navigation().ResetScrollBars();
 }
 
 // A file written in place is saved, but the user hears why it was not
@@ -207,8 +207,8 @@ void MapFiles::SaveMap(const QString& file_name) {
 // the picture is left alone meanwhile.
 void MapFiles::WithFileAxes(const std::function<void()>& write) {
   TZRAxesSystem file_axes;
-  view_.Axes().FileAxes(file_axes);
-  const TZRAxesSystem& shown = view_.Axes().Axes();
+  view_.Navigation().Axes().FileAxes(file_axes);
+  const TZRAxesSystem& shown = view_.Navigation().AxesSystem();
   if (file_axes.OriginX() == shown.OriginX() && file_axes.OriginY() == shown.OriginY() &&
       file_axes.ScaleX() == shown.ScaleX() && file_axes.ScaleY() == shown.ScaleY()) {
     write();
@@ -219,7 +219,7 @@ void MapFiles::WithFileAxes(const std::function<void()>& write) {
   map.SetImage(nullptr);
   map.SetAxesSystem(&file_axes);
   auto restore = [&] {
-    map.SetAxesSystem(&view_.Axes().Axes());
+    map.SetAxesSystem(&view_.Navigation().AxesSystem());
     map.SetImage(image);
   };
   try {

@@ -124,7 +124,7 @@ void SelectionCommands::DeleteSelected() {
 }
 
 Location SelectionCommands::Target() const {
-  return context_.view.Hover().value_or(context_.view.KeyboardCursor());
+  return context_.view.Pointer().Hover().value_or(context_.view.Pointer().KeyboardCursor());
 }
 
 bool SelectionCommands::Selecting() {

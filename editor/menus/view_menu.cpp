@@ -60,16 +60,17 @@ void AddViewMenu(QMenuBar& bar, const MenuBinding& bind, MapView& view, Properti
   AddPropertiesItem(*mnView, properties);
   mnView->addSeparator();
   bind.Change(
-      mnView->addAction(QStringLiteral("&Увеличить")), "itZoomIn", [&view] { view.ZoomBy(1); },
+      mnView->addAction(QStringLiteral("&Увеличить")), "itZoomIn",
+      [&view] { view.Navigation().ZoomBy(1); },
       QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
   bind.Change(
-      mnView->addAction(QStringLiteral("У&меньшить")), "itZoomOut", [&view] { view.ZoomBy(-1); },
-      QKeySequence::keyBindings(QKeySequence::ZoomOut));
+      mnView->addAction(QStringLiteral("У&меньшить")), "itZoomOut",
+      [&view] { view.Navigation().ZoomBy(-1); }, QKeySequence::keyBindings(QKeySequence::ZoomOut));
   bind.Change(mnView->addAction(QStringLiteral("&Исходный масштаб")), "itZoomReset",
-              [&view] { view.ZoomBy(-view.Axes().ZoomLevel()); },
+              [&view] { view.Navigation().ZoomBy(-view.Navigation().Axes().ZoomLevel()); },
               {QKeySequence(Qt::CTRL | Qt::Key_0)});
   bind.Change(mnView->addAction(QStringLiteral("&Вся карта")), "itWholeMap",
-              [&view] { view.ShowWholeMap(); }, {QKeySequence(Qt::CTRL | Qt::Key_9)});
+              [&view] { view.Navigation().ShowWholeMap(); }, {QKeySequence(Qt::CTRL | Qt::Key_9)});
   mnView->addSeparator();
   bind.Look(mnView->addAction(QStringLiteral("&Проверка карты")), "itPlay",
             [&play, &tools] {

@@ -41,8 +41,8 @@ std::optional<LocationEdge> FacingEdge(const LocationEdge& edge) {
 }
 
 std::optional<LocationEdge> EdgeUnderPointer(const MapView& view) {
-  if (!view.Hover()) return std::nullopt;
-  return EdgeNear(view.PointAt(view.MouseX(), view.MouseY()));
+  if (!view.Pointer().Hover()) return std::nullopt;
+  return EdgeNear(view.Pointer().PointAt(view.Pointer().MouseX(), view.Pointer().MouseY()));
 }
 
 }  // namespace editor

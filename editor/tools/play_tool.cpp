@@ -54,9 +54,10 @@ QString PlayTool::ModeText() const {
 
 bool PlayTool::Activate() {
   MapView& view = context_.view;
-  std::optional<Location> start = view.Hover();
-  if (!start && view.KeyboardUsed()) start = view.KeyboardCursor();
-  if (!start) start = view.LocationAt(view.Image().Width() / 2, view.Image().Height() / 2);
+  std::optional<Location> start = view.Pointer().Hover();
+  if (!start && view.Pointer().KeyboardUsed()) start = view.Pointer().KeyboardCursor();
+  if (!start)
+    start = view.Pointer().LocationAt(view.Image().Width() / 2, view.Image().Height() / 2);
   if (!start) return false;
   const std::optional<Location> nearest = NearestWithinLimits(context_.document.Map(), *start);
   if (nearest) start = nearest;
@@ -65,7 +66,7 @@ bool PlayTool::Activate() {
   const TZRMap& map = context_.document.Map();
   play_mode_.Start(map, {start->x, start->y}, rate,
                    library_rules_ ? play::MovementRules::Library : play::MovementRules::Sound);
-  CopyAxes(view.Axes().Axes(), play_axes_);
+  CopyAxes(view.Navigation().AxesSystem(), play_axes_);
   stage_ = std::make_unique<TZRMap>();
   stage_->RestoreLimits(map.MaxX(), map.MaxY());
   stage_->SetLocationSize(map.LocationSize());

@@ -145,7 +145,7 @@ bool SelectTool::KeyPressed(const QKeyEvent& event) {
       return false;
   }
   const int step = event.modifiers().testFlag(Qt::ShiftModifier) ? kLongStep : 1;
-  const TZRAxesSystem& axes = view_.AxesSystem();
+  const TZRAxesSystem& axes = view_.Navigation().AxesSystem();
   const int columns = (axes.ScaleX() < 0 ? -right : right) * step;
   const int rows = (axes.ScaleY() < 0 ? -down : down) * step;
   MoveObjects(document_, selection_.Objects(), columns, rows);

@@ -418,7 +418,7 @@ TEST_F(DocumentTest, KeyboardCursorActsLikeAClick) {
        {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left}) {
     Press(image, key);
   }
-  EXPECT_EQ(window->View().KeyboardCursor(), (editor::Location{2, 2}));
+  EXPECT_EQ(window->View().Pointer().KeyboardCursor(), (editor::Location{2, 2}));
   ASSERT_TRUE(image.Layers().cursor.has_value());
   EXPECT_EQ(image.OutlineOf(*image.Layers().cursor), QRect(QPoint(60, 311), QPoint(90, 341)));
 
@@ -456,14 +456,15 @@ TEST_F(DocumentTest, KeyboardCursorStaysOnTheLocationsTheViewShows) {
   };
   for (const auto& step : steps) {
     for (int i = 0; i < step.times; ++i) Press(image, step.key);
-    EXPECT_EQ(window->View().KeyboardCursor(), step.cursor) << step.key << " x" << step.times;
+    EXPECT_EQ(window->View().Pointer().KeyboardCursor(), step.cursor)
+        << step.key << " x" << step.times;
   }
   Find<QScrollBar>("ScrollBarHor").setValue(100);
   Press(image, Qt::Key_Up);
   const std::optional<editor::Location> middle =
-      window->View().LocationAt(image.Width() / 2, image.Height() / 2);
+      window->View().Pointer().LocationAt(image.Width() / 2, image.Height() / 2);
   ASSERT_TRUE(middle.has_value());
-  EXPECT_EQ(window->View().KeyboardCursor(), *middle);
+  EXPECT_EQ(window->View().Pointer().KeyboardCursor(), *middle);
   EXPECT_GE(middle->x, 40) << "the scrolled view's middle, not the cursor's old column";
 }
 

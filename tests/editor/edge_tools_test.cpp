@@ -585,7 +585,7 @@ TEST_F(EdgeToolsTest, ADragOverTooManyLocationsDrawsNothingAndSaysSo) {
     bar.clearMessage();
     Choose(tool);
     // Near the location's bottom edge, for the sides.
-    Press(PixelOf(*window->View().LocationAt(from.x(), from.y()), 0.5, 0.1));
+    Press(PixelOf(*window->View().Pointer().LocationAt(from.x(), from.y()), 0.5, 0.1));
     DragTo(to);
     EXPECT_EQ(Written(window->Map()), before) << tool;
     EXPECT_EQ(History().count(), 0) << tool;

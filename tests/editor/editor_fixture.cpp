@@ -46,7 +46,7 @@ void EditorTest::PointAt(int x, int y) {
 }
 
 void EditorTest::ClickMap() {
-  const QPointF at(window->View().MouseX(), window->View().MouseY());
+  const QPointF at(window->View().Pointer().MouseX(), window->View().Pointer().MouseY());
   PressAndRelease(at, at);
 }
 

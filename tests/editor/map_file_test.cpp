@@ -168,10 +168,10 @@ TEST_P(OpenTest, ReplacesTheMapAndAppliesTheEditorsRules) {
   EXPECT_EQ(map.MaxX(), row.max_x);
   EXPECT_EQ(map.MaxY(), row.max_y);
   EXPECT_EQ(map.LocationSize(), row.location_size);
-  EXPECT_EQ(map.AxesSystem(), &window->View().AxesSystem());
+  EXPECT_EQ(map.AxesSystem(), &window->View().Navigation().AxesSystem());
   EXPECT_EQ(map.Image(), &Find<editor::ImageControl>("imMap"));
-  EXPECT_EQ(window->View().AxesSystem().OriginX(), row.origin_x);
-  EXPECT_EQ(window->View().AxesSystem().OriginY(), row.origin_y);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginX(), row.origin_x);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginY(), row.origin_y);
   EXPECT_EQ(Text("lbCoord"), row.origin_label);
   EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::OpenFile, kFilter}}));
 }

@@ -33,8 +33,8 @@ TEST_P(ScrollTest, BarMovesTheOriginAndShowsIt) {
   window->Map().Add(WallAt(1, 1));
   const QImage before = Picture();
   Scroll(row.bar, row.position);
-  EXPECT_EQ(window->View().AxesSystem().OriginX(), row.origin_x);
-  EXPECT_EQ(window->View().AxesSystem().OriginY(), row.origin_y);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginX(), row.origin_x);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginY(), row.origin_y);
   EXPECT_EQ(Text("lbCoord"), row.label);
   EXPECT_TRUE(script.Record().empty());
   EXPECT_EQ(Picture(), PaintedAfresh());

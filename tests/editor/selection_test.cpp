@@ -214,13 +214,13 @@ TEST_F(SelectionTest, ArrowsMoveTheSelectionAndElseTheCursor) {
   EXPECT_EQ(PlacedOn(window->Map()),
             (std::vector<Placed>{PlacedWall(-8, 2, kLeft), PlacedWall(2, 2, kTop)}));
   EXPECT_EQ(window->Document().UndoStack().count(), 3);
-  EXPECT_FALSE(window->View().KeyboardUsed());
+  EXPECT_FALSE(window->View().Pointer().KeyboardUsed());
 
   Press(Qt::Key_Escape);
   EXPECT_TRUE(window->Selected().Empty());
   Press(Qt::Key_Right);
-  EXPECT_TRUE(window->View().KeyboardUsed());
-  EXPECT_EQ(window->View().KeyboardCursor(), (Location{1, 0}));
+  EXPECT_TRUE(window->View().Pointer().KeyboardUsed());
+  EXPECT_EQ(window->View().Pointer().KeyboardCursor(), (Location{1, 0}));
   EXPECT_EQ(window->Document().UndoStack().count(), 3);
 }
 

@@ -41,17 +41,17 @@ TEST_F(EditorTest, StartsWithTheDefaultMapInSelectMode) {
   EXPECT_EQ(map.MaxX(), 40);
   EXPECT_EQ(map.MaxY(), 40);
   EXPECT_EQ(map.LocationSize(), 30);
-  EXPECT_EQ(map.AxesSystem(), &window->View().AxesSystem());
+  EXPECT_EQ(map.AxesSystem(), &window->View().Navigation().AxesSystem());
   EXPECT_EQ(map.Image(), &Find<editor::ImageControl>("imMap"));
-  EXPECT_EQ(window->View().AxesSystem().OriginX(), 0);
-  EXPECT_EQ(window->View().AxesSystem().OriginY(), 401);
-  EXPECT_EQ(window->View().AxesSystem().ScaleX(), 1.0);
-  EXPECT_EQ(window->View().AxesSystem().ScaleY(), -1.0);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginX(), 0);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginY(), 401);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().ScaleX(), 1.0);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().ScaleY(), -1.0);
 
   EXPECT_EQ(StateOf(Find<QScrollBar>("ScrollBarHor")), (BarState{0, 100, 0}));
   EXPECT_EQ(StateOf(Find<QScrollBar>("ScrollBarVert")), (BarState{0, 100, 100}));
-  EXPECT_EQ(window->View().MouseX(), 0);
-  EXPECT_EQ(window->View().MouseY(), 0);
+  EXPECT_EQ(window->View().Pointer().MouseX(), 0);
+  EXPECT_EQ(window->View().Pointer().MouseY(), 0);
   EXPECT_EQ(window->ProgramVersion(), 10002);
   EXPECT_TRUE(script.Record().empty());
 }
@@ -92,11 +92,11 @@ TEST_F(EditorTest, HoldsTheMapTheRecordOfWhichIsTheEmptyStartUpMap) {
 
 TEST_F(EditorTest, StoresEveryPointerMoveOverTheImage) {
   PointAt(12, 345);
-  EXPECT_EQ(window->View().MouseX(), 12);
-  EXPECT_EQ(window->View().MouseY(), 345);
+  EXPECT_EQ(window->View().Pointer().MouseX(), 12);
+  EXPECT_EQ(window->View().Pointer().MouseY(), 345);
   PointAt(840, 0);
-  EXPECT_EQ(window->View().MouseX(), 840);
-  EXPECT_EQ(window->View().MouseY(), 0);
+  EXPECT_EQ(window->View().Pointer().MouseX(), 840);
+  EXPECT_EQ(window->View().Pointer().MouseY(), 0);
 }
 
 }  // namespace

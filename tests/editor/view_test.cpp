@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ TEST_P(ZoomTest, ClickLandsOnTheLocationUnderThePointer) {
   }
   EXPECT_EQ(AddDialogFor(row.at), row.at);
   EXPECT_EQ(window->Map().AxesSystem()->ScaleX(),
-            std::ldexp(1.0, -window->View().Axes().ZoomLevel()));
+            std::ldexp(1.0, -window->View().Navigation().Axes().ZoomLevel()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest,
@@ -115,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest,
 
 TEST_F(ViewTest, ZoomKeepsThePointUnderThePointerAndComesBack) {
   const QPoint pointer(300, 200);
-  const double map_x = window->View().AxesSystem().ScreenToMapX(pointer.x());
-  window->View().ZoomAround(2, pointer.x(), pointer.y());
-  EXPECT_EQ(window->View().Axes().ZoomLevel(), 2);
-  EXPECT_EQ(window->View().AxesSystem().ScreenToMapX(pointer.x()), map_x);
+  const double map_x = window->View().Navigation().AxesSystem().ScreenToMapX(pointer.x());
+  window->View().Navigation().ZoomAround(2, pointer.x(), pointer.y());
+  EXPECT_EQ(window->View().Navigation().Axes().ZoomLevel(), 2);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().ScreenToMapX(pointer.x()), map_x);
   Choose("itZoomReset");
-  EXPECT_EQ(window->View().Axes().ZoomLevel(), 0);
-  EXPECT_EQ(window->View().AxesSystem().ScaleX(), 1.0);
-  EXPECT_EQ(window->View().AxesSystem().ScaleY(), -1.0);
+  EXPECT_EQ(window->View().Navigation().Axes().ZoomLevel(), 0);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().ScaleX(), 1.0);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().ScaleY(), -1.0);
 }
 
 // A larger view keeps the map's lower left corner where it was.
@@ -131,28 +132,74 @@ TEST_F(ViewTest, ResizedViewKeepsTheMapAnchoredAtItsLowerLeftCorner) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const int height = Image().Height();
-  const std::int32_t origin_y = window->View().AxesSystem().OriginY();
+  const std::int32_t origin_y = window->View().Navigation().AxesSystem().OriginY();
   window->resize(window->width() + 300, window->height() + 200);
   QApplication::processEvents();
   EXPECT_EQ(Image().Height(), height + 200);
   EXPECT_EQ(Image().Width(), Image().width());
-  EXPECT_EQ(window->View().AxesSystem().OriginX(), 0);
-  EXPECT_EQ(window->View().AxesSystem().OriginY(), origin_y + 200);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginX(), 0);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginY(), origin_y + 200);
   EXPECT_EQ(Picture(), PaintedAfresh());
 }
 
-// The outline follows the map when the view grows under a pointer that
-// stayed: the same pixel shows a location 200 pixels higher up the map.
-TEST_F(ViewTest, HoverFollowsTheMapWhenTheViewIsResized) {
+struct HoverCase {
+  const char* name;
+  std::function<void(TfrmZorvanMapEditor&)> move;
+  editor::Location hover;  // under picture pixel (45, 356) once the map moved
+};
+
+void PrintTo(const HoverCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class HoverTest : public ViewTest, public testing::WithParamInterface<HoverCase> {};
+
+// The outline follows the map when it moves under a pointer that stayed.
+TEST_P(HoverTest, OutlineFollowsTheMapUnderAPointerThatStayed) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   PointAt(45, 356);
   ASSERT_EQ(Image().Layers().hover, (editor::Location{1, 1}));
-  window->resize(window->width(), window->height() + 200);
+  GetParam().move(*window);
   QApplication::processEvents();
-  EXPECT_EQ(Image().Layers().hover, (editor::Location{1, 8}));
-  EXPECT_EQ(Text("lbStatusLocation"), "X: 1  Y: 8");
+  const editor::Location hover = GetParam().hover;
+  EXPECT_EQ(Image().Layers().hover, hover);
+  EXPECT_EQ(window->View().Pointer().Hover(), hover);
+  EXPECT_EQ(Text("lbStatusLocation"),
+            QStringLiteral("X: %1  Y: %2").arg(hover.x).arg(hover.y).toStdString());
 }
+
+QScrollBar& Bar(TfrmZorvanMapEditor& window, const char* name) {
+  return *window.findChild<QScrollBar*>(QString::fromLatin1(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, HoverTest,
+    testing::Values(
+        // 200 pixels higher up the map.
+        HoverCase{"ViewResized",
+                  [](TfrmZorvanMapEditor& window) {
+                    window.resize(window.width(), window.height() + 200);
+                  },
+                  {1, 8}},
+        // Five steps of a bar move the map 60 pixels.
+        HoverCase{"HorizontalBar",
+                  [](TfrmZorvanMapEditor& window) {
+                    QScrollBar& bar = Bar(window, "ScrollBarHor");
+                    bar.setValue(bar.value() + 5);
+                  },
+                  {3, 1}},
+        HoverCase{"VerticalBar",
+                  [](TfrmZorvanMapEditor& window) {
+                    QScrollBar& bar = Bar(window, "ScrollBarVert");
+                    bar.setValue(bar.value() - 5);
+                  },
+                  {1, 3}},
+        // Twice as far from the middle of the picture.
+        HoverCase{"Zoom",
+                  [](TfrmZorvanMapEditor& window) { window.View().Navigation().ZoomBy(-1); },
+                  {-11, -4}}),
+    [](const testing::TestParamInfo<HoverCase>& info) { return info.param.name; });
 
 // The grid, the hover outline and the margin are the view's: the map's own
 // picture stays as Redraw paints it.
@@ -356,12 +403,12 @@ TEST_F(ViewTest, WheelScrollsAndShiftWheelScrollsSideways) {
   };
   turn(2, Qt::NoModifier);
   EXPECT_EQ(Find<QScrollBar>("ScrollBarVert").value(), 94);
-  EXPECT_EQ(window->View().AxesSystem().OriginY(), 401 + 72);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginY(), 401 + 72);
   turn(-1, Qt::ShiftModifier);
   EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 3);
-  EXPECT_EQ(window->View().AxesSystem().OriginX(), -36);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginX(), -36);
   turn(1, Qt::ControlModifier);
-  EXPECT_EQ(window->View().Axes().ZoomLevel(), 1);
+  EXPECT_EQ(window->View().Navigation().Axes().ZoomLevel(), 1);
 }
 
 // Zoom and pans are the view's: the file keeps the axes of zoom 1, the
@@ -440,7 +487,7 @@ TEST_F(ViewTest, WheelNotchMovesAsFarAfterAZoomOrAPan) {
                       QPoint(0, 120 * notches), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&Image(), &wheel);
   };
-  const TZRAxesSystem& axes = window->View().AxesSystem();
+  const TZRAxesSystem& axes = window->View().Navigation().AxesSystem();
   Choose("itZoomIn");
   std::int32_t before = axes.OriginY();
   turn(1, Qt::NoModifier);
@@ -463,7 +510,7 @@ TEST_F(ViewTest, MiddleButtonDragPansAndTheBarsFollow) {
   Send(QEvent::MouseButtonPress, QPoint(400, 200), Qt::MiddleButton, Qt::MiddleButton);
   Send(QEvent::MouseMove, QPoint(100, 200), Qt::NoButton, Qt::MiddleButton);
   Send(QEvent::MouseButtonRelease, QPoint(100, 200), Qt::MiddleButton, Qt::NoButton);
-  EXPECT_EQ(window->View().AxesSystem().OriginX(), -300);
+  EXPECT_EQ(window->View().Navigation().AxesSystem().OriginX(), -300);
   EXPECT_EQ(Find<QScrollBar>("ScrollBarHor").value(), 25);
   EXPECT_EQ(Text("lbCoord"), "-300, 401");
 }

@@ -18,7 +18,7 @@ namespace {
 class WholeMapTest : public EditorTest {
  protected:
   editor::ImageControl& Image() const { return Find<editor::ImageControl>("imMap"); }
-  int Level() const { return window->View().Axes().ZoomLevel(); }
+  int Level() const { return window->View().Navigation().Axes().ZoomLevel(); }
 
   void SetLimits(std::int32_t max_x, std::int32_t max_y, std::int32_t location_size) {
     TZRMap& map = window->Map();
