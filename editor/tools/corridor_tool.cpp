@@ -21,32 +21,16 @@ bool AlongRow(const LocationRect& run) {
 }  // namespace
 
 CorridorTool::CorridorTool(ToolContext& context, TZRMRegisterStruct& entry)
-    : Tool(&context.tools), context_(context), entry_(entry) {}
+    : DragTool(&context.tools), context_(context), entry_(entry) {}
 
 QString CorridorTool::ModeText() const {
   return QStringLiteral("Добавление объекта \"Коридор\"");
 }
 
-void CorridorTool::Deactivate() {
-  drag_ = RectangleDrag();
-}
-
-void CorridorTool::Pressed(std::optional<Location> at, Qt::KeyboardModifiers modifiers) {
-  drag_.Press(at, modifiers);
-  if (drag_.Rect()) emit Changed();
-}
-
-void CorridorTool::Moved(std::optional<Location> at) {
-  drag_.Move(at);
-}
-
-void CorridorTool::Released(std::optional<Location> at) {
-  const std::optional<LocationRect> drag = drag_.Release(at);
-  if (!drag) return;
-  emit Changed();
-  if (drag->from == drag->to) return;
-  drag_.Served();
-  const LocationRect run = RunOf(*drag);
+void CorridorTool::Dragged(const LocationRect& drag) {
+  if (drag.from == drag.to) return;
+  Drag().Served();
+  const LocationRect run = RunOf(drag);
   if (LocationsIn(run) > kMostDrawnLocations) {
     emit Said(TooManyLocations(LocationsIn(run)));
     return;
@@ -54,19 +38,9 @@ void CorridorTool::Released(std::optional<Location> at) {
   AddCorridor(run);
 }
 
-void CorridorTool::Clicked(Location, Qt::KeyboardModifiers) {
-  drag_.TakeClick();
-}
-
-bool CorridorTool::Cancel() {
-  if (!drag_.Cancel()) return false;
-  emit Changed();
-  return true;
-}
-
 void CorridorTool::Overlay(ViewLayers& layers) const {
-  if (!drag_.Rect()) return;
-  const LocationRect run = RunOf(*drag_.Rect());
+  if (!Drag().Rect()) return;
+  const LocationRect run = RunOf(*Drag().Rect());
   layers.drag = run;
   if (LocationsIn(run) <= kMostDrawnLocations) layers.preview = CorridorWalls(run);
 }
@@ -112,7 +86,7 @@ void CorridorTool::AddCorridor(const LocationRect& run) {
     }
   }
   step.Push(context_.document.UndoStack(), QStringLiteral("добавление коридора"));
-  context_.tools.EndAction(drag_.KeepsMode());
+  context_.tools.EndAction(Drag().KeepsMode());
 }
 
 }  // namespace editor

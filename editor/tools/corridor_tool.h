@@ -3,8 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/tools/rectangle_drag.h"
-#include "editor/tools/tool.h"
+#include "editor/tools/drag_tool.h"
 #include "editor/tools/tool_context.h"
 
 namespace editor {
@@ -16,7 +15,7 @@ namespace editor {
 // wall), that side goes, so the corridor opens into the room. One step. A
 // drag that stays on one location goes nowhere and draws nothing; Shift
 // keeps the mode afterwards.
-class CorridorTool : public Tool {
+class CorridorTool : public DragTool {
   Q_OBJECT
 
  public:
@@ -26,12 +25,6 @@ class CorridorTool : public Tool {
   TEditorMode Mode() const override { return TEditorMode::emAdd; }
   QString ModeText() const override;
   TZRMRegisterStruct* Entry() const override { return &entry_; }
-  void Deactivate() override;
-  void Pressed(std::optional<Location> at, Qt::KeyboardModifiers modifiers) override;
-  void Moved(std::optional<Location> at) override;
-  void Released(std::optional<Location> at) override;
-  void Clicked(Location at, Qt::KeyboardModifiers modifiers) override;
-  bool Cancel() override;
   void Overlay(ViewLayers& layers) const override;
   void Describe(StatusTexts& status) const override;
 
@@ -40,11 +33,12 @@ class CorridorTool : public Tool {
   static std::vector<std::pair<Location, TZRSides>> CorridorWalls(const LocationRect& run);
 
  private:
+  // A drag within one location draws nothing.
+  void Dragged(const LocationRect& drag) override;
   void AddCorridor(const LocationRect& run);
 
   ToolContext& context_;
   TZRMRegisterStruct& entry_;
-  RectangleDrag drag_;
 };
 
 }  // namespace editor

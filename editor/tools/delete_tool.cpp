@@ -12,49 +12,24 @@
 
 namespace editor {
 
-DeleteTool::DeleteTool(ToolContext& context) : Tool(&context.tools), context_(context) {}
+DeleteTool::DeleteTool(ToolContext& context) : DragTool(&context.tools), context_(context) {}
 
 QString DeleteTool::ModeText() const {
   return QStringLiteral("Удаление объекта ");
 }
 
-void DeleteTool::Deactivate() {
-  drag_ = RectangleDrag();
+void DeleteTool::Dragged(const LocationRect& area) {
+  if (area.from == area.to) return;
+  Drag().Served();
+  DeleteInRect(area);
 }
 
-void DeleteTool::Pressed(std::optional<Location> at, Qt::KeyboardModifiers modifiers) {
-  drag_.Press(at, modifiers);
-  if (drag_.Rect()) emit Changed();
-}
-
-void DeleteTool::Moved(std::optional<Location> at) {
-  drag_.Move(at);
-}
-
-// A rectangle deletes only when it spans more than one location, else the
-// click deletes there.
-void DeleteTool::Released(std::optional<Location> at) {
-  const std::optional<LocationRect> area = drag_.Release(at);
-  if (!area) return;
-  emit Changed();
-  if (area->from == area->to) return;
-  drag_.Served();
-  DeleteInRect(*area);
-}
-
-void DeleteTool::Clicked(Location at, Qt::KeyboardModifiers modifiers) {
-  if (drag_.TakeClick()) return;
+void DeleteTool::ClickedAlone(Location at, Qt::KeyboardModifiers modifiers) {
   DeleteAt(at.x, at.y, modifiers.testFlag(Qt::ShiftModifier));
 }
 
-bool DeleteTool::Cancel() {
-  if (!drag_.Cancel()) return false;
-  emit Changed();
-  return true;
-}
-
 void DeleteTool::Overlay(ViewLayers& layers) const {
-  layers.drag = drag_.Rect();
+  layers.drag = Drag().Rect();
 }
 
 void DeleteTool::Describe(StatusTexts& status) const {
@@ -103,7 +78,7 @@ void DeleteTool::DeleteInRect(const LocationRect& area) {
                              QStringLiteral(". Хотите удалить их все?"));
     if (reply == Reply::Yes) DeleteObjects(context_.document.UndoStack(), map, found);
   }
-  context_.tools.EndAction(drag_.KeepsMode());
+  context_.tools.EndAction(Drag().KeepsMode());
 }
 
 }  // namespace editor

@@ -15,53 +15,29 @@
 namespace editor {
 
 RoomTool::RoomTool(ToolContext& context, AddTool& add)
-    : Tool(&context.tools), context_(context), add_(add) {}
+    : DragTool(&context.tools), context_(context), add_(add) {}
 
 QString RoomTool::ModeText() const {
   return QStringLiteral("Добавление объекта \"Комната\"");
 }
 
-void RoomTool::Deactivate() {
-  drag_ = RectangleDrag();
-}
-
-void RoomTool::Pressed(std::optional<Location> at, Qt::KeyboardModifiers modifiers) {
-  drag_.Press(at, modifiers);
-  if (drag_.Rect()) emit Changed();
-}
-
-void RoomTool::Moved(std::optional<Location> at) {
-  drag_.Move(at);
-}
-
-// Any drag draws a room, a single location too.
-void RoomTool::Released(std::optional<Location> at) {
-  const std::optional<LocationRect> room = drag_.Release(at);
-  if (!room) return;
-  emit Changed();
-  drag_.Served();
-  if (BorderLocationsOf(*room) > kMostDrawnLocations) {
-    emit Said(TooManyLocations(BorderLocationsOf(*room)));
+void RoomTool::Dragged(const LocationRect& room) {
+  Drag().Served();
+  if (BorderLocationsOf(room) > kMostDrawnLocations) {
+    emit Said(TooManyLocations(BorderLocationsOf(room)));
     return;
   }
-  AddRoom(*room);
+  AddRoom(room);
 }
 
-void RoomTool::Clicked(Location at, Qt::KeyboardModifiers modifiers) {
-  if (drag_.TakeClick()) return;
+void RoomTool::ClickedAlone(Location at, Qt::KeyboardModifiers modifiers) {
   add_.AddAt(at.x, at.y, modifiers.testFlag(Qt::ShiftModifier));
 }
 
-bool RoomTool::Cancel() {
-  if (!drag_.Cancel()) return false;
-  emit Changed();
-  return true;
-}
-
 void RoomTool::Overlay(ViewLayers& layers) const {
-  layers.drag = drag_.Rect();
-  if (drag_.Rect() && BorderLocationsOf(*drag_.Rect()) <= kMostDrawnLocations) {
-    layers.preview = RoomWalls(*drag_.Rect());
+  layers.drag = Drag().Rect();
+  if (Drag().Rect() && BorderLocationsOf(*Drag().Rect()) <= kMostDrawnLocations) {
+    layers.preview = RoomWalls(*Drag().Rect());
   }
 }
 
@@ -122,7 +98,7 @@ void RoomTool::AddRoom(const LocationRect& room) {
     new AddObjectsCommand(map, map.Count() - count_before, next_id_before, QString(), step.get());
   }
   if (step->childCount() > 0) context_.document.UndoStack().push(step.release());
-  context_.tools.EndAction(drag_.KeepsMode());
+  context_.tools.EndAction(Drag().KeepsMode());
 }
 
 }  // namespace editor

@@ -11,7 +11,7 @@
 namespace editor {
 
 SidesTool::SidesTool(ToolContext& context, TZRMRegisterStruct& entry)
-    : Tool(&context.tools), context_(context), entry_(entry) {}
+    : DragTool(&context.tools), context_(context), entry_(entry) {}
 
 QString SidesTool::ModeText() const {
   return QStringLiteral("Добавление объекта \"Стороны\"");
@@ -23,7 +23,7 @@ bool SidesTool::Activate() {
 }
 
 void SidesTool::Deactivate() {
-  drag_ = RectangleDrag();
+  DragTool::Deactivate();
   edge_.reset();
 }
 
@@ -38,20 +38,13 @@ void SidesTool::PointedAt(std::optional<LocationPoint> point) {
 void SidesTool::Pressed(std::optional<Location>, Qt::KeyboardModifiers modifiers) {
   if (!edge_) return;
   side_ = edge_->side;
-  drag_.Press(edge_->location, modifiers);
+  Drag().Press(edge_->location, modifiers);
   emit Changed();
 }
 
-void SidesTool::Moved(std::optional<Location> at) {
-  drag_.Move(at);
-}
-
-void SidesTool::Released(std::optional<Location> at) {
-  const std::optional<LocationRect> drag = drag_.Release(at);
-  if (!drag) return;
-  emit Changed();
-  drag_.Served();
-  const LocationRect run = RunOf(*drag);
+void SidesTool::Dragged(const LocationRect& drag) {
+  Drag().Served();
+  const LocationRect run = RunOf(drag);
   if (LocationsIn(run) > kMostDrawnLocations) {
     emit Said(TooManyLocations(LocationsIn(run)));
     return;
@@ -59,19 +52,9 @@ void SidesTool::Released(std::optional<Location> at) {
   Toggle(run, side_);
 }
 
-void SidesTool::Clicked(Location, Qt::KeyboardModifiers) {
-  drag_.TakeClick();
-}
-
-bool SidesTool::Cancel() {
-  if (!drag_.Cancel()) return false;
-  emit Changed();
-  return true;
-}
-
 void SidesTool::Overlay(ViewLayers& layers) const {
-  if (drag_.Rect()) {
-    const LocationRect run = RunOf(*drag_.Rect());
+  if (Drag().Rect()) {
+    const LocationRect run = RunOf(*Drag().Rect());
     layers.drag = run;
     if (LocationsIn(run) <= kMostDrawnLocations) {
       for (const Location& at : LocationsOf(run)) layers.preview.push_back({at, TZRSides{side_}});
@@ -102,7 +85,7 @@ void SidesTool::Toggle(const LocationRect& run, TZRSide side) {
     }
   }
   step.Push(context_.document.UndoStack(), QStringLiteral("изменение сторон"));
-  context_.tools.EndAction(drag_.KeepsMode());
+  context_.tools.EndAction(Drag().KeepsMode());
 }
 
 }  // namespace editor

@@ -2,9 +2,8 @@
 
 #include <optional>
 
+#include "editor/tools/drag_tool.h"
 #include "editor/tools/location_edge.h"
-#include "editor/tools/rectangle_drag.h"
-#include "editor/tools/tool.h"
 #include "editor/tools/tool_context.h"
 
 namespace editor {
@@ -15,7 +14,7 @@ namespace editor {
 // or a column toggles the same edge of every location on the way. One step;
 // the neighbouring location's side on the same line stays as it is, since
 // the file keeps sides per location. Shift keeps the mode afterwards.
-class SidesTool : public Tool {
+class SidesTool : public DragTool {
   Q_OBJECT
 
  public:
@@ -29,14 +28,11 @@ class SidesTool : public Tool {
   void Deactivate() override;
   void PointedAt(std::optional<LocationPoint> point) override;
   void Pressed(std::optional<Location> at, Qt::KeyboardModifiers modifiers) override;
-  void Moved(std::optional<Location> at) override;
-  void Released(std::optional<Location> at) override;
-  void Clicked(Location at, Qt::KeyboardModifiers modifiers) override;
-  bool Cancel() override;
   void Overlay(ViewLayers& layers) const override;
   void Describe(StatusTexts& status) const override;
 
  private:
+  void Dragged(const LocationRect& drag) override;
   void Toggle(const LocationRect& run, TZRSide side);
 
   ToolContext& context_;
@@ -44,7 +40,6 @@ class SidesTool : public Tool {
   // The edge under the pointer, and the one a drag going on toggles.
   std::optional<LocationEdge> edge_;
   TZRSide side_ = sideLeft;
-  RectangleDrag drag_;
 };
 
 }  // namespace editor
