@@ -190,8 +190,14 @@ void FirstIndexOf(benchmark::State& state, std::int64_t walls) {
 // Objects deleted one by one the way a game or a command deletes one object:
 // Delete(IndexOf(object)), after a first IndexOf. A tenth of the map, at most
 // ten thousand objects.
+constexpr std::int64_t kDeletedInAll = 10000;
+
+std::int64_t DeletedPerRound(std::int64_t walls) {
+  return std::min<std::int64_t>(walls / 10, kDeletedInAll);
+}
+
 void DeleteOneByOne(benchmark::State& state, std::int64_t walls) {
-  const std::int64_t deleted = std::min<std::int64_t>(walls / 10, 10000);
+  const std::int64_t deleted = DeletedPerRound(walls);
   std::mt19937 random(14);
   for (auto _ : state) {
     state.PauseTiming();
@@ -280,11 +286,13 @@ void Register() {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(large ? 2 : 10);
+    // Every size deletes 10,000 objects or more in all, so that a small map's
+    // few deletes a round do not leave its row to chance.
     benchmark::RegisterBenchmark(bench::Name("DeleteOneByOne", walls).c_str(), DeleteOneByOne,
                                  walls)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Iterations(large ? 1 : 5);
+        ->Iterations(std::max<std::int64_t>(3, kDeletedInAll / DeletedPerRound(walls)));
   }
 }
 
