@@ -196,22 +196,22 @@ std::int64_t DeletedPerRound(std::int64_t walls) {
   return std::min<std::int64_t>(walls / 10, kDeletedInAll);
 }
 
+// Timed by hand around the deletes alone: pausing the benchmark's timers costs
+// microseconds a round here, which a small map's round would carry.
 void DeleteOneByOne(benchmark::State& state, std::int64_t walls) {
   const std::int64_t deleted = DeletedPerRound(walls);
   std::mt19937 random(14);
   for (auto _ : state) {
-    state.PauseTiming();
     std::unique_ptr<TZRMap> map = bench::WallsMap(walls);
     std::vector<const TZRLocationObject*> objects;
     for (std::int32_t i = 0; i < map->Count(); ++i) objects.push_back(map->GetItem(i));
     std::shuffle(objects.begin(), objects.end(), random);
     objects.resize(static_cast<std::size_t>(deleted));
     benchmark::DoNotOptimize(map->IndexOf(objects.front()));
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     for (const TZRLocationObject* object : objects) map->Delete(map->IndexOf(object));
-    state.PauseTiming();
-    map.reset();
-    state.ResumeTiming();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
   }
   state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(deleted),
@@ -291,7 +291,7 @@ void Register() {
     benchmark::RegisterBenchmark(bench::Name("DeleteOneByOne", walls).c_str(), DeleteOneByOne,
                                  walls)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
+        ->UseManualTime()
         ->Iterations(std::max<std::int64_t>(3, kDeletedInAll / DeletedPerRound(walls)));
   }
 }
