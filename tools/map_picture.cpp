@@ -14,6 +14,16 @@ QImage MapPicture(TZRMap& map, int width, int height, bool grid,
   // The paint finds the undrawable objects on its way: no pass of its own
   // over a large map.
   map.SetImage(nullptr);
+  // A record of the first version keeps no axes: the map is drawn as the
+  // editor shows it at start-up, the origin at the picture's bottom left
+  // corner and map y growing upward.
+  if (map.Version() < 2 && map.AxesSystem() != nullptr) {
+    TZRAxesSystem& axes = *map.AxesSystem();
+    axes.SetOriginX(0);
+    axes.SetOriginY(height);
+    axes.SetScaleX(1.0);
+    axes.SetScaleY(-1.0);
+  }
   if (const TZRAxesSystem* axes = map.AxesSystem()) {
     const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
       return object;

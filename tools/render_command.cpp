@@ -15,7 +15,9 @@ namespace {
 const char kRenderUsage[] =
     "usage: zrmtool render FILE OUT.png [--size WxH] [--grid]\n"
     "Paints the map the way the editor does: a white background and every\n"
-    "object's own drawing through the map's stored axes system. The picture is\n"
+    "object's own drawing through the map's stored axes system; a map of the\n"
+    "first version stores none and is drawn as the editor shows it at start-up,\n"
+    "map y growing upward from the picture's lower left corner. The picture is\n"
     "841x401 unless --size says otherwise (at most 8192 on each side). With\n"
     "--grid the map lies over the editor's grid: light lines at the location\n"
     "borders and the area beyond the map's limits shaded. An object that cannot\n"

@@ -516,6 +516,35 @@ TEST_F(ZrmtoolTest, RenderMarksWhatCannotDrawItselfAndWarns) {
   EXPECT_EQ(piped.err, "zrmtool: -: warning: 2 objects cannot be drawn: TZRUnit\n");
 }
 
+// A first-version record keeps no axes; its map is drawn through the
+// editor's start-up axes, as the same map stored with them is.
+TEST_F(ZrmtoolTest, RenderDrawsAFirstVersionMapThroughTheStartUpAxes) {
+  const std::string objects = R"("maxX": 10, "maxY": 7, "locationSize": 1,
+    "objects": [{"class": "TZRWall", "x": 4, "y": 5, "sides": 15, "parts": []}])";
+  ASSERT_EQ(
+      Tool({"build", WriteText("one.json", R"({"version": 1, "axes": null, )" + objects + "}"),
+            Path("one.zrm")})
+          .status,
+      0);
+  const std::string start_up =
+      R"({"axes": {"originX": 0, "originY": 120, "scaleX": 1.0, "scaleY": -1.0}, )";
+  ASSERT_EQ(
+      Tool({"build", WriteText("two.json", start_up + objects + "}"), Path("two.zrm")}).status, 0);
+  for (const bool grid : {false, true}) {
+    std::vector<std::string> first{"render", Path("one.zrm"), Path("one.png"), "--size", "160x120"};
+    std::vector<std::string> second{"render", Path("two.zrm"), Path("two.png"), "--size",
+                                    "160x120"};
+    if (grid) first.push_back("--grid"), second.push_back("--grid");
+    const ProcessResult render = Tool(first);
+    ASSERT_EQ(render.status, 0) << render.err;
+    EXPECT_EQ(render.err, "");
+    ASSERT_EQ(Tool(second).status, 0);
+    const QImage one(QString::fromStdString(Path("one.png")));
+    EXPECT_EQ(one, QImage(QString::fromStdString(Path("two.png")))) << grid;
+    EXPECT_EQ(one.pixel(4, 114), qRgb(0, 0, 0)) << "the wall's corner at (4, 5)";
+  }
+}
+
 TEST_F(ZrmtoolTest, RenderPaintsAsTheEditorDoes) {
   const std::string description = R"({"maxX": 10, "maxY": 10, "locationSize": 30,
     "axes": {"originX": 0, "originY": 120, "scaleX": 1.0, "scaleY": -1.0},
