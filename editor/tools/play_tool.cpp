@@ -96,8 +96,8 @@ void PlayTool::End() {
   if (play_mode_.Active()) context_.tools.SetSelectMode();
 }
 
-bool PlayTool::TakesKey(int key) const {
-  return PlayMode::TakesKey(key);
+bool PlayTool::TakesKey(const QKeyEvent& key) const {
+  return PlayMode::TakesKey(key.key());
 }
 
 bool PlayTool::KeyPressed(const QKeyEvent& event) {

@@ -31,7 +31,7 @@ class PlayTool : public Tool {
   bool Activate() override;
   void Deactivate() override;
   bool TakesClicks() const override { return false; }
-  bool TakesKey(int key) const override;
+  bool TakesKey(const QKeyEvent& key) const override;
   bool KeyPressed(const QKeyEvent& event) override;
   bool KeyReleased(const QKeyEvent& event) override;
   void Overlay(ViewLayers& layers) const override;

@@ -20,6 +20,13 @@ Selection::Mode ModeOf(Qt::KeyboardModifiers modifiers) {
   return Selection::Mode::kReplace;
 }
 
+// Delete alone: Shift+Delete is left to "Вырезать" where the desktop gives
+// it that key.
+bool IsPlainDelete(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Delete &&
+         (key.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier;
+}
+
 }  // namespace
 
 SelectTool::SelectTool(MapDocument& document, MapView& view, Selection& selection)
@@ -115,8 +122,8 @@ bool SelectTool::Cancel() {
   return true;
 }
 
-bool SelectTool::TakesKey(int key) const {
-  return key == Qt::Key_Delete && !selection_.Empty();
+bool SelectTool::TakesKey(const QKeyEvent& key) const {
+  return IsPlainDelete(key) && !selection_.Empty();
 }
 
 // A step on the screen is a step in the map as the axes turn it: with the
@@ -127,6 +134,7 @@ bool SelectTool::KeyPressed(const QKeyEvent& event) {
   int down = 0;
   switch (event.key()) {
     case Qt::Key_Delete:
+      if (!IsPlainDelete(event)) return false;
       emit DeleteAsked();
       return true;
     case Qt::Key_Left:

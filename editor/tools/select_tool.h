@@ -39,7 +39,7 @@ class SelectTool : public Tool {
   bool Cancel() override;
   // Delete, while something is selected, deletes that rather than choose
   // delete mode.
-  bool TakesKey(int key) const override;
+  bool TakesKey(const QKeyEvent& key) const override;
   bool KeyPressed(const QKeyEvent& event) override;
   void Overlay(ViewLayers& layers) const override;
   void Describe(StatusTexts& status) const override;

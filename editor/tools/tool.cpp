@@ -12,7 +12,7 @@ void Tool::PointedAt(std::optional<LocationPoint>) {}
 
 void Tool::Clicked(Location, Qt::KeyboardModifiers) {}
 
-bool Tool::TakesKey(int) const {
+bool Tool::TakesKey(const QKeyEvent&) const {
   return false;
 }
 

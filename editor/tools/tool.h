@@ -64,7 +64,7 @@ class Tool : public QObject {
   virtual bool Cancel() { return false; }
 
   // Keys the tool takes from the menus' shortcuts while it is active.
-  virtual bool TakesKey(int key) const;
+  virtual bool TakesKey(const QKeyEvent& key) const;
   // False for keys the tool leaves to others.
   virtual bool KeyPressed(const QKeyEvent& event);
   virtual bool KeyReleased(const QKeyEvent& event);

@@ -165,7 +165,7 @@ bool MapView::eventFilter(QObject* watched, QEvent* event) {
   }
   const auto& key = static_cast<const QKeyEvent&>(*event);
   if (type == QEvent::ShortcutOverride) {
-    if (!tool_->TakesKey(key.key())) return false;
+    if (!tool_->TakesKey(key)) return false;
     event->accept();
     return true;
   }

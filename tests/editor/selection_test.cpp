@@ -376,6 +376,24 @@ TEST_F(SelectionTest, NoTwoCommandsShareAKey) {
   EXPECT_EQ(command_of["Del"], "mnDeleteObject");
 }
 
+// Shift+Delete is not Delete: it cuts where the desktop gives "Вырезать"
+// that key, and otherwise leaves the selection as it is; it never asks.
+TEST_F(SelectionTest, ShiftDeleteIsLeftToCut) {
+  Place(window->Map(), kObjects);
+  FocusMap();
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Press(Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(script.Record(), std::vector<Shown>{});
+  const bool cuts = QKeySequence::keyBindings(QKeySequence::Cut)
+                        .contains(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  EXPECT_EQ(PlacedOn(window->Map()), cuts ? std::vector<Placed>{} : kObjects);
+  const QUndoStack& history = window->Document().UndoStack();
+  EXPECT_EQ(history.count(), cuts ? 1 : 0);
+  if (cuts) {
+    EXPECT_EQ(history.text(0).toStdString(), "вырезание объектов");
+  }
+}
+
 // Without a selection Delete chooses delete mode, as it always did.
 TEST_F(SelectionTest, DeleteKeyWithoutASelectionChoosesDeleteMode) {
   Place(window->Map(), kObjects);
