@@ -17,6 +17,7 @@
 #include "bench/benchmark_user.h"
 #include "bench/child_process.h"
 #include "bench/editor_benchmarks.h"
+#include "bench/editor_window.h"
 #include "editor/dialogs/dialogs.h"
 #include "editor/document/map_files.h"
 #include "editor/main_window.h"
@@ -33,29 +34,7 @@ namespace {
 constexpr int kCopies = 1000;
 constexpr int kWallsOnLocation = 10;
 
-// The user as the benchmarks need one: answers every question with `reply`,
-// confirms the wall dialog with the left and top sides and kCopies copies
-
-// A shown main window with the file open (none: the start-up map) and both
-// bars at the benchmarks' position.
-class Editor {
- public:
-  explicit Editor(const std::string& file = {}) : window_(bench::NoReminder()) {
-    window_.show();
-    if (!file.empty()) window_.Files().LoadMap(QString::fromStdString(file));
-    Bar("ScrollBarHor").setValue(bench::kScrollPosition);
-    Bar("ScrollBarVert").setValue(bench::kScrollPosition);
-    Paint();
-  }
-
-  TfrmZorvanMapEditor& Window() { return window_; }
-  QScrollBar& Bar(const char* name) { return *window_.findChild<QScrollBar*>(name); }
-  // What the user sees: the map image painted on the screen.
-  void Paint() { window_.findChild<editor::ImageControl*>("imMap")->repaint(); }
-
- private:
-  TfrmZorvanMapEditor window_;
-};
+using Editor = bench::EditorWindow;
 
 void OpenUntilPainted(benchmark::State& state, std::int64_t walls) {
   const QString file = QString::fromStdString(bench::WallsMapFile(walls));
@@ -126,10 +105,7 @@ void AddWithCopies(benchmark::State& state, std::int64_t walls) {
     dynamic_cast<editor::AddTool&>(window.Tools().Active()).AddAt(x, y);
     editor.Paint();
   };
-  const auto undo = [&] {
-    window.Document().UndoStack().undo();
-    window.Document().UndoStack().clear();
-  };
+  const auto undo = [&] { editor.UndoAndForget(); };
   // The first add after opening also grows the map's lists once; that is
   // measured apart.
   add();
@@ -173,10 +149,7 @@ struct LocationToDelete {
     return window.Map().Count() == count - kWallsOnLocation;
   }
 
-  void Undo() {
-    editor->Window().Document().UndoStack().undo();
-    editor->Window().Document().UndoStack().clear();
-  }
+  void Undo() { editor->UndoAndForget(); }
 
   std::unique_ptr<Editor> editor;
   std::int32_t x;
@@ -245,8 +218,7 @@ void RoomDrag(benchmark::State& state, std::int32_t side) {
       state.SkipWithError("walls missing");
       break;
     }
-    window.Document().UndoStack().undo();
-    window.Document().UndoStack().clear();
+    editor.UndoAndForget();
     state.ResumeTiming();
   }
   state.counters["walls"] = 4 * (side - 1);

@@ -18,7 +18,9 @@
 
 #include "bench/benchmark_user.h"
 #include "bench/editor_benchmarks.h"
+#include "editor/dialogs/dialogs.h"
 #include "editor/document/map_files.h"
+#include "editor/exception_guard.h"
 #include "editor/main_window.h"
 #include "editor/view/image_control.h"
 #include "zorvan-map/walls/registration.h"
@@ -76,6 +78,9 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const bench::BenchmarkSettings settings;
   RegisterZorvanClasses();
+  // An error box would wait for a click no one gives: the error is told and
+  // the run fails instead.
+  editor::ReplaceDialogs(&bench::User());
   TfrmZorvanMapEditor window(bench::NoReminder());
   window.show();
   auto* image = window.findChild<editor::ImageControl*>(QStringLiteral("imMap"));
@@ -83,7 +88,12 @@ int main(int argc, char* argv[]) {
   image->installEventFilter(&first_paint);
   const QString file = QString::fromLocal8Bit(argv[1]);
   QTimer::singleShot(0, &window, [&] {
-    window.Files().StartWith({file});
+    editor::Guarded(&window, [&] { window.Files().StartWith({file}); });
+    if (!bench::User().error.empty()) {
+      std::fprintf(stderr, "first_paint: %s\n", bench::User().error.c_str());
+      QApplication::exit(1);
+      return;
+    }
     first_paint.Arm();
     // A paint the opening did at once would not be seen.
     image->update();

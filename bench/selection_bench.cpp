@@ -15,6 +15,7 @@
 #include "bench/bench_maps.h"
 #include "bench/benchmark_user.h"
 #include "bench/editor_benchmarks.h"
+#include "bench/editor_window.h"
 #include "editor/document/map_files.h"
 #include "editor/document/objects_in_area.h"
 #include "editor/document/selection.h"
@@ -26,22 +27,20 @@ namespace {
 
 constexpr std::int32_t kRoom = 10;
 
-// A shown main window with the map of `walls` walls open.
-class Editor {
+// A shown main window with the map of `walls` walls open, its bars as
+// opening left them.
+class Editor : public bench::EditorWindow {
  public:
-  explicit Editor(std::int64_t walls) : window_(bench::NoReminder()) {
-    window_.show();
-    window_.Files().LoadMap(QString::fromStdString(bench::WallsMapFile(walls)));
-    x_ = bench::GridWidth(walls) / 2;
-    y_ = bench::GridHeight(walls) / 2;
-  }
+  explicit Editor(std::int64_t walls)
+      : EditorWindow(bench::WallsMapFile(walls), Bars::kAsOpened),
+        x_(bench::GridWidth(walls) / 2),
+        y_(bench::GridHeight(walls) / 2) {}
 
-  TfrmZorvanMapEditor& Window() { return window_; }
-  void Trigger(const char* action) { window_.findChild<QAction*>(action)->trigger(); }
+  void Trigger(const char* action) { Action(action).trigger(); }
   // The room in the middle of the grid.
   void SelectRoom() {
-    window_.Selected().Choose(
-        editor::ObjectsIn(window_.Map(), {{x_, y_}, {x_ + kRoom - 1, y_ + kRoom - 1}}),
+    Window().Selected().Choose(
+        editor::ObjectsIn(Window().Map(), {{x_, y_}, {x_ + kRoom - 1, y_ + kRoom - 1}}),
         editor::Selection::Mode::kReplace);
   }
   // The map's picture takes the right arrow as the keyboard gives it.
@@ -50,16 +49,17 @@ class Editor {
     QApplication::sendEvent(&Image(), &press);
     Image().repaint();
   }
-  editor::ImageControl& Image() { return *window_.findChild<editor::ImageControl*>("imMap"); }
-  void Undo() {
-    window_.Document().UndoStack().undo();
-    window_.Document().UndoStack().clear();
+  void Undo() { UndoAndForget(); }
+  // One step on the selection done and undone before the rounds, so that
+  // what the first step makes once is not measured.
+  void WarmUp() {
+    Trigger("mnMirrorX");
+    Undo();
   }
 
  private:
-  TfrmZorvanMapEditor window_;
-  std::int32_t x_ = 0;
-  std::int32_t y_ = 0;
+  std::int32_t x_;
+  std::int32_t y_;
 };
 
 void SelectAll(benchmark::State& state, std::int64_t walls) {
@@ -74,6 +74,7 @@ void SelectAll(benchmark::State& state, std::int64_t walls) {
     editor.Window().Selected().Clear();
     state.ResumeTiming();
   }
+  bench::Failed(state);
 }
 
 // One step of the selection and the repaint after it. The first step on a
@@ -98,13 +99,13 @@ void MoveByAnArrow(benchmark::State& state, std::int64_t walls, bool all) {
     editor.Undo();
     state.ResumeTiming();
   }
+  bench::Failed(state);
 }
 
 void MirrorRoom(benchmark::State& state, std::int64_t walls) {
   Editor editor(walls);
   editor.SelectRoom();
-  editor.Trigger("mnMirrorX");
-  editor.Undo();
+  editor.WarmUp();
   for (auto _ : state) {
     editor.Trigger("mnMirrorX");
     editor.Image().repaint();
@@ -112,13 +113,13 @@ void MirrorRoom(benchmark::State& state, std::int64_t walls) {
     editor.Undo();
     state.ResumeTiming();
   }
+  bench::Failed(state);
 }
 
 void CopyAndPasteRoom(benchmark::State& state, std::int64_t walls) {
   Editor editor(walls);
   editor.SelectRoom();
-  editor.Trigger("mnMirrorX");
-  editor.Undo();
+  editor.WarmUp();
   for (auto _ : state) {
     editor.Trigger("mnCopy");
     editor.Trigger("mnPaste");
@@ -132,6 +133,7 @@ void CopyAndPasteRoom(benchmark::State& state, std::int64_t walls) {
     editor.SelectRoom();
     state.ResumeTiming();
   }
+  bench::Failed(state);
 }
 
 void Register() {

@@ -14,6 +14,7 @@
 #include "bench/bench_maps.h"
 #include "bench/benchmark_user.h"
 #include "bench/editor_benchmarks.h"
+#include "bench/editor_window.h"
 #include "editor/document/map_files.h"
 #include "editor/main_window.h"
 #include "editor/tools/add_tool.h"
@@ -27,35 +28,7 @@ namespace {
 
 constexpr std::int32_t kOpenSide = 2000;
 
-// Answers Yes, confirms the wall dialog with the left and top sides and no
-
-// A shown main window with the file open and both bars at the benchmarks'
-// position.
-class Editor {
- public:
-  explicit Editor(const std::string& file) : window_(bench::NoReminder()) {
-    window_.show();
-    window_.Files().LoadMap(QString::fromStdString(file));
-    Bar("ScrollBarHor").setValue(bench::kScrollPosition);
-    Bar("ScrollBarVert").setValue(bench::kScrollPosition);
-    Paint();
-  }
-
-  TfrmZorvanMapEditor& Window() { return window_; }
-  editor::MapView& View() { return *window_.findChild<editor::MapView*>(); }
-  QScrollBar& Bar(const char* name) { return *window_.findChild<QScrollBar*>(name); }
-  QAction& Action(const char* name) { return *window_.findChild<QAction*>(name); }
-  // What the user sees: the map image painted on the screen.
-  void Paint() { window_.findChild<editor::ImageControl*>("imMap")->repaint(); }
-  // The location in the middle of the view.
-  editor::Location Middle() {
-    const editor::ImageControl& image = View().Image();
-    return *View().Pointer().LocationAt(image.Width() / 2, image.Height() / 2);
-  }
-
- private:
-  TfrmZorvanMapEditor window_;
-};
+using Editor = bench::EditorWindow;
 
 // F5 with the pointer nowhere: the unit starts in the middle of the view.
 void PlayStart(benchmark::State& state, std::int64_t walls) {
@@ -140,8 +113,7 @@ void ReachEdit(benchmark::State& state, const std::string& (*file)(std::int64_t)
       state.SkipWithError("no wall added or no reach shown");
       break;
     }
-    window.Document().UndoStack().undo();
-    window.Document().UndoStack().clear();
+    editor.UndoAndForget();
     editor.Paint();
     state.ResumeTiming();
   }
