@@ -1,9 +1,9 @@
 # `cpack -G DEB` in a build folder configured with CMAKE_INSTALL_PREFIX=/usr
 # (scripts/package does both, with Debian's build flags) makes three Debian
-# packages: zorvan-map-tools (zrmtool, which links Qt Gui to paint and write
-# PNG but no widget library), zorvan-map-editor (the editor and its place on
-# the desktop, with the tools) and libzorvan-map-dev (the libraries for
-# games). Their dependencies on shared libraries are computed by
+# packages: zorvan-map-tools (zrmtool, and zrmtool-render, which links Qt
+# Gui to paint and write PNG but no widget library), zorvan-map-editor (the
+# editor and its place on the desktop, with the tools) and libzorvan-map-dev
+# (the libraries for games). Their dependencies on shared libraries are computed by
 # dpkg-shlibdeps. Each package holds the copyright file and the changelog
 # kept in packaging/debian; the newest changelog entry gives the version.
 set(ZR_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
