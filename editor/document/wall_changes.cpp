@@ -1,24 +1,18 @@
 #include "editor/document/wall_changes.h"
 
-#include <QUndoStack>
 #include <functional>
 
-#include "editor/document/commands/change_object_command.h"
 #include "editor/document/map_document.h"
+#include "editor/document/wall_step.h"
 
 namespace editor {
 namespace {
 
-// A door repaints nothing by itself: the map paints once the wall changed.
 void ChangeWall(MapDocument& document, TZRWall& wall, const std::function<void()>& change) {
-  TZRMap& map = document.Map();
-  const ObjectState before = StateOf(wall);
+  WallStep step(document.Map(), wall.ClassType());
+  step.Change(wall);
   change();
-  ObjectState after = StateOf(wall);
-  if (after == before) return;
-  map.Redraw();
-  document.UndoStack().push(new ChangeObjectCommand(
-      map, map.IndexOf(&wall), before, std::move(after), QStringLiteral("изменение стены")));
+  step.Push(document.UndoStack(), QStringLiteral("изменение стены"));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ void WallStep::DeleteIfEmpty(TZRWall& wall) {
 // The children run in this order and undo in the reverse: the changes name
 // walls by their places before anything is added or deleted, the new walls
 // go after every wall there was, and the deleted ones, all among those, go
-// last.
+// last. A door repaints nothing by itself, so a changed wall repaints the
+// map, once for the whole step.
 void WallStep::Push(QUndoStack& history, const QString& text) {
   auto step = std::make_unique<QUndoCommand>(text);
   for (auto& [wall, before] : before_) {
@@ -54,6 +55,7 @@ void WallStep::Push(QUndoStack& history, const QString& text) {
     if (after == before) continue;
     new ChangeObjectCommand(map_, map_.IndexOf(wall), std::move(before), std::move(after),
                             QString(), step.get());
+    map_.Redraw();
   }
   if (!added_.empty()) {
     const std::int32_t next_id_before = map_.NextId();

@@ -425,6 +425,7 @@ TEST_F(EdgeToolsTest, DoorsCycleNoneClosedOpenNone) {
     Click(Near({5, 7}, sideLeft), Qt::ShiftModifier);
     EXPECT_EQ(ObjectAs<TZRWall>(*window->Map().GetItem(0)).DoorState(sideLeft), states[click])
         << "click " << click;
+    EXPECT_EQ(Picture(), PaintedAfresh()) << "click " << click;
     const Bytes after = ChangedByTheModel(model[click]);
     ExpectOneStep(bytes.back(), after, "изменение двери", static_cast<int>(click));
     bytes.push_back(after);
