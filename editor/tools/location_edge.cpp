@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "editor/view/map_view.h"
+#include "zorvan-map/play/location.h"
 
 namespace editor {
 
@@ -25,8 +26,6 @@ std::optional<LocationEdge> EdgeNear(const std::optional<LocationPoint>& point) 
 }
 
 std::optional<LocationEdge> FacingEdge(const LocationEdge& edge) {
-  constexpr std::array<TZRSide, kAllSides.size()> kOpposite = {sideRight, sideLeft, sideBottom,
-                                                               sideTop};
   Location across = edge.location;
   const bool sideways = edge.side == sideLeft || edge.side == sideRight;
   std::int32_t& moved = sideways ? across.x : across.y;
@@ -37,7 +36,7 @@ std::optional<LocationEdge> FacingEdge(const LocationEdge& edge) {
     if (moved == std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     ++moved;
   }
-  return LocationEdge{across, kOpposite[edge.side]};
+  return LocationEdge{across, play::FacingSide(edge.side)};
 }
 
 std::optional<LocationEdge> EdgeUnderPointer(const MapView& view) {

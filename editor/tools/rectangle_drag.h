@@ -7,10 +7,10 @@
 
 namespace editor {
 
-// A rectangle of locations dragged with the primary button, as the room and
-// the delete tools draw one. A drag that did its work on the release serves
-// the click that comes with it, which then does nothing; so does one that
-// Escape cancelled.
+// A rectangle of locations dragged with the primary button, as the drag
+// tools (room, corridor, sides, delete) draw one. A drag that did its work
+// on the release serves the click that comes with it, which then does
+// nothing; so does one that Escape cancelled.
 class RectangleDrag {
  public:
   const std::optional<LocationRect>& Rect() const { return rect_; }
