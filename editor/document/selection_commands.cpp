@@ -4,16 +4,13 @@
 #include <QUndoStack>
 #include <memory>
 
-#include "editor/dialogs/dialogs.h"
-#include "editor/dialogs/object_registers.h"
-#include "editor/dialogs/objects_list.h"
 #include "editor/document/commands/remove_objects_command.h"
 #include "editor/document/map_document.h"
 #include "editor/document/map_edits.h"
 #include "editor/document/object_copy.h"
 #include "editor/document/objects_in_area.h"
 #include "editor/document/selection_edits.h"
-#include "editor/russian_plural.h"
+#include "editor/tools/asked_deletes.h"
 #include "editor/tools/tool_manager.h"
 #include "editor/view/map_view.h"
 
@@ -90,36 +87,15 @@ void SelectionCommands::Transform(editor::Transform transform) {
   TransformObjects(context_.document, selection_.Objects(), *bounds, transform);
 }
 
+// As delete mode deletes a location's objects, or an area's.
 void SelectionCommands::DeleteSelected() {
   if (selection_.Empty()) return;
-  TZRMap& map = context_.document.Map();
-  QUndoStack& history = context_.document.UndoStack();
-  const std::vector<TZRLocationObject*> objects = selection_.Objects();
-  if (objects.size() == 1) {
-    DeleteObjects(history, map, *CollectionOf(objects));
-    return;
-  }
   const LocationRect bounds = *selection_.Bounds();
-  if (bounds.from != bounds.to) {
-    const Reply reply = CurrentDialogs().Confirm(
-        context_.window, QStringLiteral("В выделенной области ") +
-                             CountOf(selection_.Count(), "объект", "объекта", "объектов") +
-                             QStringLiteral(". Хотите удалить их все?"));
-    if (reply == Reply::Yes) DeleteObjects(history, map, *CollectionOf(objects));
-    return;
-  }
-  const Reply reply = CurrentDialogs().Confirm(
-      context_.window,
-      QStringLiteral("В этой локации более одного объекта. Хотите удалить их все?"));
-  if (reply == Reply::Yes) {
-    DeleteObjects(history, map, *CollectionOf(objects));
-  } else if (reply == Reply::No) {
-    TfrmObjectsList list(context_.window);
-    list.SetDeleteOnly(true);
-    list.SetLocationX(bounds.from.x);
-    list.SetLocationY(bounds.from.y);
-    list.ShowObjects(CollectionOf(objects), context_.registers.AddRegister(),
-                     context_.registers.EditRegister(), context_.document);
+  std::unique_ptr<TZRLocationObjectsCollection> objects = CollectionOf(selection_.Objects());
+  if (bounds.from == bounds.to || objects->Count() == 1) {
+    DeleteOnLocation(context_, bounds.from, std::move(objects));
+  } else {
+    DeleteInArea(context_, *objects);
   }
 }
 
