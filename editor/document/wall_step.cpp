@@ -39,6 +39,16 @@ void WallStep::Add(Location at, TZRSides sides) {
   added_.emplace_back(at, sides);
 }
 
+void WallStep::Join(Location at, TZRSides sides) {
+  TZRWall* wall = FirstWallAt(at);
+  if (wall == nullptr) {
+    Add(at, sides);
+    return;
+  }
+  const TZRSides joined = TZRSides::FromByte(wall->Sides().Byte() | sides.Byte());
+  if (joined != wall->Sides()) Change(*wall).SetSides(joined);
+}
+
 void WallStep::DeleteIfEmpty(TZRWall& wall) {
   if (NoSide(wall.Sides()) && std::as_const(wall).Parts().Count() == 0) deleted_.push_back(&wall);
 }

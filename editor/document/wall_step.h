@@ -30,6 +30,9 @@ class WallStep {
   TZRWall& Change(TZRWall& wall);
   // A new wall of the class with the sides and no parts.
   void Add(Location at, TZRSides sides);
+  // The sides joined to the first wall standing on the location, or a new
+  // wall with them where none stands.
+  void Join(Location at, TZRSides sides);
   // Deletes the wall when it has no side and no part left.
   void DeleteIfEmpty(TZRWall& wall);
   // One step named `text`, or none when nothing changed.

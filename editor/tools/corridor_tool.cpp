@@ -62,15 +62,7 @@ std::vector<std::pair<Location, TZRSides>> CorridorTool::CorridorWalls(const Loc
 void CorridorTool::AddCorridor(const LocationRect& run) {
   WallStep step(context_.document.Map(), *entry_.ObjectClass());
   const std::vector<std::pair<Location, TZRSides>> corridor = CorridorWalls(run);
-  for (const auto& [at, sides] : corridor) {
-    TZRWall* wall = step.FirstWallAt(at);
-    if (wall == nullptr) {
-      step.Add(at, sides);
-      continue;
-    }
-    const TZRSides joined = TZRSides::FromByte(wall->Sides().Byte() | sides.Byte());
-    if (joined != wall->Sides()) step.Change(*wall).SetSides(joined);
-  }
+  for (const auto& [at, sides] : corridor) step.Join(at, sides);
   const Location low{run.Left(), run.Bottom()};
   const Location high{run.Right(), run.Top()};
   const std::array<LocationEdge, 2> ends =

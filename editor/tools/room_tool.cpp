@@ -1,13 +1,8 @@
 #include "editor/tools/room_tool.h"
 
-#include <QUndoCommand>
-#include <memory>
-
 #include "editor/dialogs/register_struct.h"
-#include "editor/document/commands/add_objects_command.h"
-#include "editor/document/commands/change_object_command.h"
 #include "editor/document/map_document.h"
-#include "editor/document/wall_copies.h"
+#include "editor/document/wall_step.h"
 #include "editor/tools/drag_limit.h"
 #include "editor/tools/tool_manager.h"
 #include "zorvan-map/walls/wall.h"
@@ -72,32 +67,9 @@ std::vector<std::pair<Location, TZRSides>> RoomTool::RoomWalls(const LocationRec
 // The map repaints once, at the end: a repaint at each wall would make a
 // room cost the square of its size.
 void RoomTool::AddRoom(const LocationRect& room) {
-  TZRMap& map = context_.document.Map();
-  const TZRMap::RepaintScope repaint(map);
-  const TZRMRegisterStruct& entry = *add_.Entry();
-  auto step = std::make_unique<QUndoCommand>(QStringLiteral("добавление комнаты"));
-  std::vector<std::pair<Location, TZRSides>> added;
-  for (const auto& [at, sides] : RoomWalls(room)) {
-    std::unique_ptr<TZRLocationObjectsCollection> walls =
-        map.GetObjectsOfClassAt(at.x, at.y, entry.ObjectClass()->name);
-    if (walls->Count() == 0) {
-      added.push_back({at, sides});
-      continue;
-    }
-    auto& wall = ObjectAs<TZRWall>(*walls->GetItem(0));
-    const TZRSides joined = TZRSides::FromByte(wall.Sides().Byte() | sides.Byte());
-    if (joined == wall.Sides()) continue;
-    const ObjectState before = StateOf(wall);
-    wall.SetSides(joined);
-    new ChangeObjectCommand(map, map.IndexOf(&wall), before, StateOf(wall), QString(), step.get());
-  }
-  if (!added.empty()) {
-    const std::int32_t count_before = map.Count();
-    const std::int32_t next_id_before = map.NextId();
-    for (const auto& [at, sides] : added) AddWall(map, *entry.ObjectClass(), at.x, at.y, sides);
-    new AddObjectsCommand(map, map.Count() - count_before, next_id_before, QString(), step.get());
-  }
-  if (step->childCount() > 0) context_.document.UndoStack().push(step.release());
+  WallStep step(context_.document.Map(), *add_.Entry()->ObjectClass());
+  for (const auto& [at, sides] : RoomWalls(room)) step.Join(at, sides);
+  step.Push(context_.document.UndoStack(), QStringLiteral("добавление комнаты"));
   context_.tools.EndAction(Drag().KeepsMode());
 }
 
