@@ -34,6 +34,8 @@ std::string PartJson(const TZRNoun& part) {
   return text + "}";
 }
 
+}  // namespace
+
 std::string ObjectJson(const TZRLocationObject& object) {
   std::string text = "{\"class\": " + json::Quote(object.ClassName()) +
                      ", \"id\": " + Int(object.Id()) + ", \"x\": " + Int(object.X()) +
@@ -52,8 +54,6 @@ std::string ObjectJson(const TZRLocationObject& object) {
   }
   return text + "}";
 }
-
-}  // namespace
 
 std::vector<JsonMember> ObjectMembers(const TZRLocationObject& object) {
   std::vector<JsonMember> members;

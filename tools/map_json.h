@@ -14,6 +14,8 @@
 // dumped in little memory beyond its own.
 void WriteMapJson(const TZRMap& map, std::ostream& out);
 std::string MapToJson(const TZRMap& map);
+// One object as the dump writes it, on one line.
+std::string ObjectJson(const TZRLocationObject& object);
 
 // A member `dump` writes for an object: its JSON name and its value as JSON
 // text.

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <sstream>
 #include <string_view>
 
 #include "editor/document/object_copy.h"
@@ -35,20 +34,13 @@ std::unique_ptr<TZRMap> MapFromText(std::string_view text) {
 
 }  // namespace
 
-// A dump writes each object on a line of its own, four blanks in.
+// The objects as a dump writes them, one to a line.
 std::string ObjectsToJson(const TZRMap& map) {
-  std::istringstream dump(MapToJson(map));
-  std::vector<std::string> objects;
-  for (std::string line; std::getline(dump, line);) {
-    if (!line.starts_with("    {")) continue;
-    if (line.ends_with(',')) line.pop_back();
-    objects.push_back(line.substr(4));
-  }
-  if (objects.empty()) return "[]\n";
+  if (map.Count() == 0) return "[]\n";
   std::string text = "[";
-  for (std::size_t i = 0; i < objects.size(); ++i) {
+  for (std::int32_t i = 0; i < map.Count(); ++i) {
     text += i == 0 ? "\n  " : ",\n  ";
-    text += objects[i];
+    text += ObjectJson(*map.GetItem(i));
   }
   return text + "\n]\n";
 }
