@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,6 +11,10 @@
 // One application for every test; the offscreen platform needs no display.
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A home of the run's own: the test-mode data folder (recovery copies) lies
+  // under it, so that runs side by side never meet each other's files.
+  QTemporaryDir home;
+  qputenv("HOME", QFile::encodeName(home.path()));
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Zorvan"));
