@@ -60,8 +60,9 @@ MapView::MapView(MapDocument& document, QWidget* parent)
   connect(&input, &PictureInput::Pressed, this,
           guarded([this](int x, int y, Qt::KeyboardModifiers modifiers) {
             pressed_tool_ = tool_;
-            tool_->PointedAt(pointer_.PointAt(x, y));
-            tool_->Pressed(pointer_.LocationAt(x, y), modifiers);
+            const std::optional<LocationPoint> point = pointer_.PointAt(x, y);
+            tool_->PointedAt(point);
+            tool_->Pressed(point ? std::optional(point->location) : std::nullopt, modifiers);
           }));
   connect(&input, &PictureInput::Released, this,
           guarded([this](int x, int y, bool) { tool_->Released(pointer_.LocationAt(x, y)); }));
@@ -114,8 +115,7 @@ void MapView::ShowMap(TZRMap* map) {
 void MapView::FollowPointer() {
   const bool moved = pointer_.Follow();
   if (tool_ != nullptr) {
-    tool_->PointedAt(pointer_.Hover() ? pointer_.PointAt(pointer_.MouseX(), pointer_.MouseY())
-                                      : std::nullopt);
+    tool_->PointedAt(pointer_.Point());
   }
   ShowLayers();
   if (moved) emit HoverChanged();
@@ -138,8 +138,9 @@ void MapView::ShowLayers() {
 // Within one location only the tool hears of the move (it may draw where in
 // the location the pointer is); the outline and the status stay as they are.
 void MapView::PointerMoved(int x, int y) {
-  tool_->PointedAt(pointer_.PointAt(x, y));
-  if (!pointer_.MovedTo(x, y)) return;
+  const bool moved = pointer_.MovedTo(x, y);
+  tool_->PointedAt(pointer_.Point());
+  if (!moved) return;
   tool_->Moved(pointer_.Hover());
   ShowLayers();
   emit HoverChanged();

@@ -22,13 +22,17 @@ std::optional<LocationPoint> ViewPointer::PointAt(int x, int y) const {
   }
 }
 
+std::optional<Location> ViewPointer::Hover() const {
+  if (!point_) return std::nullopt;
+  return point_->location;
+}
+
 bool ViewPointer::MovedTo(int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
-  const std::optional<Location> hover = LocationAt(x, y);
-  if (hover == hover_) return false;
-  hover_ = hover;
-  return true;
+  const std::optional<Location> before = Hover();
+  point_ = PointAt(x, y);
+  return Hover() != before;
 }
 
 // A pointer that left the picture stays away; one inside it is over the
@@ -36,11 +40,9 @@ bool ViewPointer::MovedTo(int x, int y) {
 bool ViewPointer::Follow() {
   const bool inside =
       mouse_x_ >= 0 && mouse_y_ >= 0 && mouse_x_ < image_.Width() && mouse_y_ < image_.Height();
-  const std::optional<Location> hover =
-      hover_ && inside ? LocationAt(mouse_x_, mouse_y_) : std::nullopt;
-  const bool moved = hover != hover_;
-  hover_ = hover;
-  return moved;
+  const std::optional<Location> before = Hover();
+  point_ = point_ && inside ? PointAt(mouse_x_, mouse_y_) : std::nullopt;
+  return Hover() != before;
 }
 
 void ViewPointer::MoveKeyboardCursor(int dx, int dy) {

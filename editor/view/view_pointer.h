@@ -22,7 +22,10 @@ class ViewPointer {
   // The last pointer position over the picture, in picture pixels.
   std::int32_t MouseX() const { return mouse_x_; }
   std::int32_t MouseY() const { return mouse_y_; }
-  std::optional<Location> Hover() const { return hover_; }
+  std::optional<Location> Hover() const;
+  // Where in the hovered location the pointer stands; nothing when it
+  // hovers over none.
+  std::optional<LocationPoint> Point() const { return point_; }
   // The location the keyboard acts on; it shows once the arrow keys are used.
   Location KeyboardCursor() const { return keyboard_cursor_.At(); }
   bool KeyboardUsed() const { return keyboard_cursor_.Used(); }
@@ -34,7 +37,7 @@ class ViewPointer {
   // The pointer is at (x, y); true when that is over another location.
   bool MovedTo(int x, int y);
   // The pointer left the picture.
-  void Left() { hover_.reset(); }
+  void Left() { point_.reset(); }
   // The map moved under a pointer that stayed; true when the pointer is
   // now over another location.
   bool Follow();
@@ -46,7 +49,7 @@ class ViewPointer {
   const ImageControl& image_;
   std::int32_t mouse_x_ = 0;
   std::int32_t mouse_y_ = 0;
-  std::optional<Location> hover_;
+  std::optional<LocationPoint> point_;
   editor::KeyboardCursor keyboard_cursor_;
 };
 
