@@ -11,23 +11,26 @@
 #include "zorvan-map/platform/printable_text.h"
 
 namespace editor {
+namespace {
+
+QString SummaryOf(const std::vector<const TZRLocationObject*>& objects) {
+  if (objects.empty()) return {};
+  QStringList names;
+  for (const std::string& name : ClassNamesOf(objects)) {
+    names.append(QString::fromStdString(platform::PrintableText(name)));
+  }
+  return CountOf(static_cast<std::int64_t>(objects.size()), "объект не может быть нарисован",
+                 "объекта не могут быть нарисованы", "объектов не могут быть нарисованы") +
+         QStringLiteral(": ") + names.join(QStringLiteral(", "));
+}
+
+}  // namespace
 
 UndrawableWatch::UndrawableWatch(MapDocument& document, QObject* parent)
     : QObject(parent), document_(document) {
   connect(&document_, &MapDocument::MapChanged, this, &UndrawableWatch::Refresh);
   connect(&document_, &MapDocument::LocationsChanged, this, &UndrawableWatch::Follow);
   Refresh();
-}
-
-QString UndrawableWatch::Summary() const {
-  if (objects_.empty()) return {};
-  QStringList names;
-  for (const std::string& name : ClassNamesOf(objects_)) {
-    names.append(QString::fromStdString(platform::PrintableText(name)));
-  }
-  return CountOf(static_cast<std::int64_t>(objects_.size()), "объект не может быть нарисован",
-                 "объекта не могут быть нарисованы", "объектов не могут быть нарисованы") +
-         QStringLiteral(": ") + names.join(QStringLiteral(", "));
 }
 
 void UndrawableWatch::Refresh() {
@@ -83,6 +86,7 @@ bool UndrawableWatch::Undrawable(const TZRLocationObject& object) {
 
 void UndrawableWatch::Show(std::vector<const TZRLocationObject*> found) {
   if (found == objects_) return;
+  summary_ = SummaryOf(found);
   objects_ = std::move(found);
   emit Changed();
 }

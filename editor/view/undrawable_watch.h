@@ -26,7 +26,7 @@ class UndrawableWatch : public QObject {
 
   const std::vector<const TZRLocationObject*>& Objects() const { return objects_; }
   // "1 объект не может быть нарисован: TZRUnit"; empty when all can be.
-  QString Summary() const;
+  const QString& Summary() const { return summary_; }
 
  signals:
   void Changed();
@@ -40,6 +40,8 @@ class UndrawableWatch : public QObject {
 
   MapDocument& document_;
   std::vector<const TZRLocationObject*> objects_;
+  // Made when the list changes: the status line asks for it at every hover.
+  QString summary_;
   // The classes judged so far.
   std::vector<std::pair<const platform::ClassDescriptor*, bool>> classes_;
 };
