@@ -133,8 +133,8 @@ void PaintPlacedLayers(QPainter& painter, const ViewLayers& layers, const TZRMap
     }
   } catch (const platform::Error&) {
   }
-  if (!layers.undrawable.empty()) {
-    qtimage::PaintUndrawableMarks(painter, map, layers.undrawable, scale);
+  if (layers.undrawable && !layers.undrawable->empty()) {
+    qtimage::PaintUndrawableMarks(painter, map, *layers.undrawable, scale);
   }
 }
 

@@ -54,7 +54,7 @@ void UndrawableWatch::Follow(const std::vector<Location>& changed) {
     return there->IndexOf(&object) >= 0;
   };
   std::vector<const TZRLocationObject*> found;
-  for (const TZRLocationObject* object : objects_) {
+  for (const TZRLocationObject* object : *objects_) {
     if (on_map(*object)) found.push_back(object);
   }
   bool came = false;
@@ -85,9 +85,10 @@ bool UndrawableWatch::Undrawable(const TZRLocationObject& object) {
 }
 
 void UndrawableWatch::Show(std::vector<const TZRLocationObject*> found) {
-  if (found == objects_) return;
-  summary_ = SummaryOf(found);
-  objects_ = std::move(found);
+  if (found == *objects_) return;
+  auto shared = std::make_shared<const std::vector<const TZRLocationObject*>>(std::move(found));
+  summary_ = SummaryOf(*shared);
+  objects_ = std::move(shared);
   emit Changed();
 }
 
