@@ -17,11 +17,14 @@
 namespace editor {
 namespace {
 
-// A checkable item whose state is kept under `key`, `shown` by default.
+// A checkable item whose state is kept under `key`, `shown` by default. A
+// toggle is stored before the handlers bound to the item later run.
 QAction* Remembered(QMenu& menu, const QString& text, const QString& key, bool shown) {
   QAction* item = menu.addAction(text);
   item->setCheckable(true);
   item->setChecked(OpenSettings()->value(key, shown).toBool());
+  QObject::connect(item, &QAction::triggered, &menu,
+                   [key](bool checked) { OpenSettings()->setValue(key, checked); });
   return item;
 }
 
@@ -31,15 +34,15 @@ void AddPropertiesItem(QMenu& menu, PropertiesDock& properties) {
   QAction* itProperties = Named("itProperties", properties.toggleViewAction());
   itProperties->setText(QStringLiteral("Сво&йства"));
   menu.addAction(itProperties);
-  const bool shown = OpenSettings()->value(QStringLiteral("view/properties"), false).toBool();
+  const QString key = QStringLiteral("view/properties");
+  const bool shown = OpenSettings()->value(key, false).toBool();
   properties.setVisible(shown);
   itProperties->setChecked(shown);
-  QObject::connect(itProperties, &QAction::triggered, &menu, [](bool now_shown) {
-    OpenSettings()->setValue(QStringLiteral("view/properties"), now_shown);
-  });
-  QObject::connect(&properties, &PropertiesDock::Closed, &menu, [itProperties] {
+  QObject::connect(itProperties, &QAction::triggered, &menu,
+                   [key](bool now_shown) { OpenSettings()->setValue(key, now_shown); });
+  QObject::connect(&properties, &PropertiesDock::Closed, &menu, [itProperties, key] {
     itProperties->setChecked(false);
-    OpenSettings()->setValue(QStringLiteral("view/properties"), false);
+    OpenSettings()->setValue(key, false);
   });
 }
 
@@ -50,11 +53,7 @@ void AddViewMenu(QMenuBar& bar, const MenuBinding& bind, MapView& view, Properti
   QMenu* mnView = Named("mnView", bar.addMenu(QStringLiteral("&Вид")));
   QAction* itGrid =
       Remembered(*mnView, QStringLiteral("&Сетка"), QStringLiteral("view/grid"), true);
-  bind.Look(itGrid, "itGrid",
-            [itGrid, &view] {
-              OpenSettings()->setValue(QStringLiteral("view/grid"), itGrid->isChecked());
-              view.SetGridShown(itGrid->isChecked());
-            },
+  bind.Look(itGrid, "itGrid", [itGrid, &view] { view.SetGridShown(itGrid->isChecked()); },
             {QKeySequence(Qt::CTRL | Qt::Key_G)});
   view.SetGridShown(itGrid->isChecked());
   AddPropertiesItem(*mnView, properties);
@@ -83,10 +82,8 @@ void AddViewMenu(QMenuBar& bar, const MenuBinding& bind, MapView& view, Properti
             {QKeySequence(Qt::Key_F5)});
   QAction* itLibraryRules = Remembered(*mnView, QStringLiteral("Правила &библиотеки при проверке"),
                                        QStringLiteral("play/libraryRules"), false);
-  bind.Look(itLibraryRules, "itLibraryRules", [&play, itLibraryRules] {
-    OpenSettings()->setValue(QStringLiteral("play/libraryRules"), itLibraryRules->isChecked());
-    play.SetLibraryRules(itLibraryRules->isChecked());
-  });
+  bind.Look(itLibraryRules, "itLibraryRules",
+            [&play, itLibraryRules] { play.SetLibraryRules(itLibraryRules->isChecked()); });
   play.SetLibraryRules(itLibraryRules->isChecked());
   QAction* itReach = mnView->addAction(QStringLiteral("&Достижимость"));
   itReach->setCheckable(true);

@@ -106,8 +106,9 @@ void PaintSelected(QPainter& painter, const ViewLayers& layers, const TZRMap& ma
   }
 }
 
-// Reach, its path and play's unit; axes that cannot place a location show
-// none of them.
+// Reach, its path and play's unit, of which axes that cannot place a
+// location show none; then the marks of the objects that cannot draw
+// themselves, each left out alone where it cannot be placed.
 void PaintPlacedLayers(QPainter& painter, const ViewLayers& layers, const TZRMap& map,
                        QSize picture, double scale) {
   try {
@@ -133,8 +134,8 @@ void PaintPlacedLayers(QPainter& painter, const ViewLayers& layers, const TZRMap
     }
   } catch (const platform::Error&) {
   }
-  if (!layers.undrawable.empty()) {
-    qtimage::PaintUndrawableMarks(painter, map, layers.undrawable, scale);
+  if (layers.undrawable && !layers.undrawable->empty()) {
+    qtimage::PaintUndrawableMarks(painter, map, *layers.undrawable, scale);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <optional>
 #include <utility>
 
 #include "editor/document/map_document.h"

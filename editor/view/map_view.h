@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "editor/view/image_control.h"

@@ -11,23 +11,26 @@
 #include "zorvan-map/platform/printable_text.h"
 
 namespace editor {
+namespace {
+
+QString SummaryOf(const std::vector<const TZRLocationObject*>& objects) {
+  if (objects.empty()) return {};
+  QStringList names;
+  for (const std::string& name : ClassNamesOf(objects)) {
+    names.append(QString::fromStdString(platform::PrintableText(name)));
+  }
+  return CountOf(static_cast<std::int64_t>(objects.size()), "объект не может быть нарисован",
+                 "объекта не могут быть нарисованы", "объектов не могут быть нарисованы") +
+         QStringLiteral(": ") + names.join(QStringLiteral(", "));
+}
+
+}  // namespace
 
 UndrawableWatch::UndrawableWatch(MapDocument& document, QObject* parent)
     : QObject(parent), document_(document) {
   connect(&document_, &MapDocument::MapChanged, this, &UndrawableWatch::Refresh);
   connect(&document_, &MapDocument::LocationsChanged, this, &UndrawableWatch::Follow);
   Refresh();
-}
-
-QString UndrawableWatch::Summary() const {
-  if (objects_.empty()) return {};
-  QStringList names;
-  for (const std::string& name : ClassNamesOf(objects_)) {
-    names.append(QString::fromStdString(platform::PrintableText(name)));
-  }
-  return CountOf(static_cast<std::int64_t>(objects_.size()), "объект не может быть нарисован",
-                 "объекта не могут быть нарисованы", "объектов не могут быть нарисованы") +
-         QStringLiteral(": ") + names.join(QStringLiteral(", "));
 }
 
 void UndrawableWatch::Refresh() {
@@ -51,7 +54,7 @@ void UndrawableWatch::Follow(const std::vector<Location>& changed) {
     return there->IndexOf(&object) >= 0;
   };
   std::vector<const TZRLocationObject*> found;
-  for (const TZRLocationObject* object : objects_) {
+  for (const TZRLocationObject* object : *objects_) {
     if (on_map(*object)) found.push_back(object);
   }
   bool came = false;
@@ -82,8 +85,10 @@ bool UndrawableWatch::Undrawable(const TZRLocationObject& object) {
 }
 
 void UndrawableWatch::Show(std::vector<const TZRLocationObject*> found) {
-  if (found == objects_) return;
-  objects_ = std::move(found);
+  if (found == *objects_) return;
+  auto shared = std::make_shared<const std::vector<const TZRLocationObject*>>(std::move(found));
+  summary_ = SummaryOf(*shared);
+  objects_ = std::move(shared);
   emit Changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,12 @@ class UndrawableWatch : public QObject {
  public:
   explicit UndrawableWatch(MapDocument& document, QObject* parent = nullptr);
 
-  const std::vector<const TZRLocationObject*>& Objects() const { return objects_; }
+  // Shared with the view's layers: they compare it at every hover.
+  const std::shared_ptr<const std::vector<const TZRLocationObject*>>& Objects() const {
+    return objects_;
+  }
   // "1 объект не может быть нарисован: TZRUnit"; empty when all can be.
-  QString Summary() const;
+  const QString& Summary() const { return summary_; }
 
  signals:
   void Changed();
@@ -39,7 +43,10 @@ class UndrawableWatch : public QObject {
   void Show(std::vector<const TZRLocationObject*> found);
 
   MapDocument& document_;
-  std::vector<const TZRLocationObject*> objects_;
+  std::shared_ptr<const std::vector<const TZRLocationObject*>> objects_ =
+      std::make_shared<const std::vector<const TZRLocationObject*>>();
+  // Made when the list changes: the status line asks for it at every hover.
+  QString summary_;
   // The classes judged so far.
   std::vector<std::pair<const platform::ClassDescriptor*, bool>> classes_;
 };

@@ -119,11 +119,7 @@ bool ViewAxes::Zoom(int zoom_level, int x, int y) {
   zoomed.anchor_x = place_.anchor_x + x * (old_x - new_x);
   zoomed.anchor_y =
       place_.anchor_y + (static_cast<long double>(y) - picture_height_) * (old_y - new_y);
-  if (!Rounded(-zoomed.anchor_x / new_x) || !Rounded(picture_height_ - zoomed.anchor_y / new_y)) {
-    return false;
-  }
-  Show(zoomed);
-  return true;
+  return ShowZoomed(zoomed);
 }
 
 // A first guess from the logarithm, then the neighbouring levels checked
@@ -158,8 +154,12 @@ bool ViewAxes::ZoomOn(int zoom_level, long double map_x, long double map_y, long
   const long double scale_y = ScaleY(zoomed);
   zoomed.anchor_x = map_x - x * scale_x;
   zoomed.anchor_y = map_y - (y - picture_height_) * scale_y;
-  if (!Rounded(-zoomed.anchor_x / scale_x) ||
-      !Rounded(picture_height_ - zoomed.anchor_y / scale_y)) {
+  return ShowZoomed(zoomed);
+}
+
+bool ViewAxes::ShowZoomed(const ViewPlace& zoomed) {
+  if (!Rounded(-zoomed.anchor_x / ScaleX(zoomed)) ||
+      !Rounded(picture_height_ - zoomed.anchor_y / ScaleY(zoomed))) {
     return false;
   }
   Show(zoomed);

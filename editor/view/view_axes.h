@@ -77,6 +77,9 @@ class ViewAxes {
   long double ScaleY(const ViewPlace& place) const;
   // Whether the place's scales can show a map at all.
   bool Usable(const ViewPlace& place) const;
+  // Shows a zoomed place; false, leaving the axes, when its origin would
+  // leave the 32-bit range.
+  bool ShowZoomed(const ViewPlace& zoomed);
 
   TZRAxesSystem axes_;
   ViewPlace place_;

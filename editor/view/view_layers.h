@@ -46,7 +46,8 @@ struct ViewLayers {
   std::shared_ptr<const play::LiveReach> reach;        // locations shaded as reachable
   std::vector<Location> path;                          // a shortest path, drawn as a line
   std::optional<UnitShape> unit;                       // play mode's test unit
-  std::vector<const TZRLocationObject*> undrawable;    // marked: they cannot draw themselves
+  // Marked: they cannot draw themselves.
+  std::shared_ptr<const std::vector<const TZRLocationObject*>> undrawable;
   // The locations of the selected objects, sorted by row and then column,
   // drawn shifted by the offset while a drag moves them.
   std::shared_ptr<const std::vector<Location>> selected;

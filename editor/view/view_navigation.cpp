@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <cmath>
+#include <cstdint>
 
 #include "editor/document/map_document.h"
 #include "editor/exception_guard.h"

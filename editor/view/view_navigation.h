@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <cstdint>
 
 #include "editor/view/view_axes.h"
 #include "editor/view/view_scroll_bars.h"

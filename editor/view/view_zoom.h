@@ -19,10 +19,11 @@ class ViewZoom {
   bool ZoomAround(const TZRMap& map, int steps, int x, int y);
   // The limits fill the picture, in its middle.
   bool ShowWholeMap(const TZRMap& map);
+
+ private:
   // How far out zooming goes: 1/8, or as far as the whole limits need.
   int FarthestZoomLevel(const TZRMap& map) const;
 
- private:
   ViewAxes& axes_;
   const ImageControl& image_;
 };

@@ -165,10 +165,10 @@ TEST_F(ClipboardTest, APastedUnitThatCannotDrawItselfIsAddedAndMarked) {
   EXPECT_TRUE(script.Record().empty());
   EXPECT_EQ(PlacedOn(window->Map()), (std::vector<Placed>{PlacedUnit(3, 3)}));
   EXPECT_EQ(window->Document().UndoStack().count(), 1);
-  EXPECT_EQ(Image().Layers().undrawable,
+  EXPECT_EQ(*Image().Layers().undrawable,
             (std::vector<const TZRLocationObject*>{window->Map().GetItem(0)}));
   window->Document().UndoStack().undo();
-  EXPECT_TRUE(Image().Layers().undrawable.empty());
+  EXPECT_TRUE(Image().Layers().undrawable->empty());
 }
 
 // The marks follow every step that adds, moves or takes away such units:
@@ -211,8 +211,8 @@ TEST_F(ClipboardTest, TheMarksFollowEveryStep) {
   };
   for (const auto& step : steps) {
     step.act();
-    EXPECT_EQ(Image().Layers().undrawable, UndrawableObjects(window->Map())) << step.what;
-    EXPECT_EQ(Image().Layers().undrawable.size(), step.marked) << step.what;
+    EXPECT_EQ(*Image().Layers().undrawable, UndrawableObjects(window->Map())) << step.what;
+    EXPECT_EQ(Image().Layers().undrawable->size(), step.marked) << step.what;
   }
   EXPECT_TRUE(script.Record().empty());
 }

@@ -223,7 +223,7 @@ TEST_F(EditorTest, MapWithAnObjectThatCannotDrawItselfOpensWithItMarked) {
   EXPECT_EQ(script.Record(), (std::vector<Shown>{{Shown::OpenFile, kFilter}}));
   ASSERT_EQ(window->Map().Count(), 2);
   const auto& image = Find<editor::ImageControl>("imMap");
-  EXPECT_EQ(image.Layers().undrawable,
+  EXPECT_EQ(*image.Layers().undrawable,
             (std::vector<const TZRLocationObject*>{window->Map().GetItem(1)}));
   EXPECT_EQ(Text("lbStatusCount"),
             "Объектов на карте: 2; 1 объект не может быть нарисован: TZRUnit");
