@@ -136,9 +136,8 @@ class TZRMap : public TZRContainer {
   // left out as undrawable in `skipped` when given.
   void PaintThrough(platform::Image& image, const TZRAxesSystem* axes, const TZRStandIn* stand_in,
                     std::vector<const TZRLocationObject*>* skipped) const;
-  template <class Draw, class HoldsEvery>
-  void PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw,
-                 const HoldsEvery& holds_every) const;
+  template <class Draw>
+  void PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw) const;
   void DrawObject(platform::Image& image, const TZRAxesSystem& axes,
                   const TZRLocationObject& object,
                   std::vector<const TZRLocationObject*>* skipped) const;
