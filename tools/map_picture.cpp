@@ -21,12 +21,9 @@ QImage MapPicture(TZRMap& map, int width, int height, bool grid,
     axes.SetScaleY(-1.0);
   }
   if (const TZRAxesSystem* axes = map.AxesSystem()) {
-    const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
-      return object;
-    };
     // The paint finds the undrawable objects on its way: no pass of its own
     // over a large map.
-    undrawable = map.PaintOn(image, *axes, itself);
+    undrawable = map.PaintOn(image, *axes);
   } else {
     image.FillRect(0, 0, width, height);
     undrawable.clear();

@@ -266,6 +266,13 @@ std::vector<const TZRLocationObject*> TZRMap::PaintOn(platform::Image& image,
   return skipped;
 }
 
+std::vector<const TZRLocationObject*> TZRMap::PaintOn(platform::Image& image,
+                                                      const TZRAxesSystem& axes) const {
+  std::vector<const TZRLocationObject*> skipped;
+  PaintThrough(image, &axes, nullptr, &skipped);
+  return skipped;
+}
+
 void TZRMap::DrawOver(const TZRLocationObject& object) {
   if (image_ == nullptr || axes_ == nullptr) return;
   if (repaint_waiting_) Paint();

@@ -106,6 +106,9 @@ class TZRMap : public TZRContainer {
   // such objects of the map.
   std::vector<const TZRLocationObject*> PaintOn(platform::Image& image, const TZRAxesSystem& axes,
                                                 const TZRStandIn& stand_in) const;
+  // The same with every object drawn as itself.
+  std::vector<const TZRLocationObject*> PaintOn(platform::Image& image,
+                                                const TZRAxesSystem& axes) const;
   // Draws the object over what the image shows, after any repaint that
   // waits.
   void DrawOver(const TZRLocationObject& object);
