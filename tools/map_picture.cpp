@@ -5,15 +5,11 @@
 #include "qtimage/grid_layer.h"
 #include "qtimage/qimage_canvas.h"
 #include "qtimage/undrawable_marks.h"
-#include "zorvan-map/map/undrawable_objects.h"
 
 QImage MapPicture(TZRMap& map, int width, int height, bool grid,
                   std::vector<const TZRLocationObject*>& undrawable) {
   qtimage::QImageCanvas image(width, height);
   map.SetSkipsUndrawable(true);
-  // The paint finds the undrawable objects on its way: no pass of its own
-  // over a large map.
-  map.SetImage(nullptr);
   // A record of the first version keeps no axes: the map is drawn as the
   // editor shows it at start-up, the origin at the picture's bottom left
   // corner and map y growing upward.
@@ -25,10 +21,9 @@ QImage MapPicture(TZRMap& map, int width, int height, bool grid,
     axes.SetScaleY(-1.0);
   }
   if (const TZRAxesSystem* axes = map.AxesSystem()) {
-    const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
-      return object;
-    };
-    undrawable = map.PaintOn(image, *axes, itself);
+    // The paint finds the undrawable objects on its way: no pass of its own
+    // over a large map.
+    undrawable = map.PaintOn(image, *axes);
   } else {
     image.FillRect(0, 0, width, height);
     undrawable.clear();

@@ -7,6 +7,18 @@
 
 ZR_DEFINE_CLASS(TZRDrawMapObject, &TZRLocationObject::Class(), nullptr, nullptr)
 
+void CheckColumnOnMap(const TZRMap& map, std::int32_t column) {
+  if (column > map.MaxX()) {
+    throw ModelError("TZRWall.SetX выход за пределы карты. MaxX=" + std::to_string(map.MaxX()));
+  }
+}
+
+void CheckRowOnMap(const TZRMap& map, std::int32_t row) {
+  if (row > map.MaxY()) {
+    throw ModelError("TZRWall.SetY выход за пределы карты. MaxY=" + std::to_string(map.MaxY()));
+  }
+}
+
 std::unique_ptr<TZRObject::Extras> TZRDrawMapObject::MakeExtras() const {
   return std::make_unique<Extras>();
 }
@@ -14,9 +26,7 @@ std::unique_ptr<TZRObject::Extras> TZRDrawMapObject::MakeExtras() const {
 void TZRDrawMapObject::SetX(std::int32_t column) {
   if (column == X()) return;
   TZRMap* map = OwnerMap();
-  if (map != nullptr && column > map->MaxX()) {
-    throw ModelError("TZRWall.SetX выход за пределы карты. MaxX=" + std::to_string(map->MaxX()));
-  }
+  if (map != nullptr) CheckColumnOnMap(*map, column);
   StoreX(column);
   if (map != nullptr) map->Redraw();
 }
@@ -24,9 +34,7 @@ void TZRDrawMapObject::SetX(std::int32_t column) {
 void TZRDrawMapObject::SetY(std::int32_t row) {
   if (row == Y()) return;
   TZRMap* map = OwnerMap();
-  if (map != nullptr && row > map->MaxY()) {
-    throw ModelError("TZRWall.SetY выход за пределы карты. MaxY=" + std::to_string(map->MaxY()));
-  }
+  if (map != nullptr) CheckRowOnMap(*map, row);
   StoreY(row);
   if (map != nullptr) map->Redraw();
 }

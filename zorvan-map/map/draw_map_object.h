@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "zorvan-map/map/location_object.h"
@@ -35,3 +36,8 @@ class TZRDrawMapObject : public TZRLocationObject {
   };
   std::unique_ptr<TZRObject::Extras> MakeExtras() const override;
 };
+
+// Refuse what TZRDrawMapObject::SetX and SetY refuse on the map: a column
+// beyond its MaxX, a row beyond its MaxY.
+void CheckColumnOnMap(const TZRMap& map, std::int32_t column);
+void CheckRowOnMap(const TZRMap& map, std::int32_t row);

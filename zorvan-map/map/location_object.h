@@ -18,6 +18,10 @@ class TZRUnit;
 // the object itself, or one that a caller keeps in its place, such as a play
 // session's copy of a wall whose doors it opened.
 using TZRStandIn = std::function<const TZRLocationObject&(const TZRLocationObject&)>;
+// The stand-in where none is kept: every object stands for itself.
+inline const TZRLocationObject& ObjectItself(const TZRLocationObject& object) {
+  return object;
+}
 
 // How far beyond its location an object's drawing may reach: `locations`
 // location sizes plus `map_units` map pixels along each axis, and then

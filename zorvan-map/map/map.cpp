@@ -107,6 +107,14 @@ bool Wider(const TZRDrawReach& reach, const TZRDrawReach& than) {
          reach.pixels > than.pixels;
 }
 
+// Whether every object whose locations span `span` may show, `shown` being
+// nothing when any may.
+bool HoldsEvery(const std::optional<LocationIndex::Rect>& shown,
+                const std::optional<LocationIndex::Rect>& span) {
+  return !shown || (span && shown->left <= span->left && span->right <= shown->right &&
+                    shown->bottom <= span->bottom && span->top <= shown->top);
+}
+
 }  // namespace
 
 TZRMap::RepaintScope::RepaintScope(TZRMap& map)
@@ -258,6 +266,13 @@ std::vector<const TZRLocationObject*> TZRMap::PaintOn(platform::Image& image,
   return skipped;
 }
 
+std::vector<const TZRLocationObject*> TZRMap::PaintOn(platform::Image& image,
+                                                      const TZRAxesSystem& axes) const {
+  std::vector<const TZRLocationObject*> skipped;
+  PaintThrough(image, &axes, nullptr, &skipped);
+  return skipped;
+}
+
 void TZRMap::DrawOver(const TZRLocationObject& object) {
   if (image_ == nullptr || axes_ == nullptr) return;
   if (repaint_waiting_) Paint();
@@ -286,18 +301,13 @@ void TZRMap::PaintThrough(platform::Image& image, const TZRAxesSystem* axes,
       draw(static_cast<const TZRLocationObject&>(child));
     });
   };
-  const auto holds_every = [](const std::optional<LocationIndex::Rect>& shown,
-                              const std::optional<LocationIndex::Rect>& span) {
-    return !shown || (span && shown->left <= span->left && span->right <= shown->right &&
-                      shown->bottom <= span->bottom && span->top <= shown->top);
-  };
   if (!index_ && !painted_) {
     painted_ = true;
-    PaintOnce(image, *axes, draw, holds_every);
+    PaintOnce(image, *axes, draw);
     return;
   }
   const std::optional<LocationIndex::Rect> shown = ShownLocations(*axes, image);
-  if (holds_every(shown, Index().Span())) {
+  if (HoldsEvery(shown, Index().Span())) {
     draw_every();
     return;
   }
@@ -324,9 +334,9 @@ void TZRMap::PaintThrough(platform::Image& image, const TZRAxesSystem* axes,
 // first that answers a reach. Those are drawn, unless the others draw
 // farther; then a second pass draws what may show. A map painted again makes
 // the index.
-template <class Draw, class HoldsEvery>
-void TZRMap::PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw,
-                       const HoldsEvery& holds_every) const {
+template <class Draw>
+void TZRMap::PaintOnce(const platform::Image& image, const TZRAxesSystem& axes,
+                       const Draw& draw) const {
   std::optional<LocationIndex::Rect> span;
   std::optional<TZRDrawReach> reach;
   bool widened = false;
@@ -362,10 +372,11 @@ void TZRMap::PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, 
   });
   const std::optional<LocationIndex::Rect> shown =
       ShownLocations(span, reach.value_or(TZRDrawReach{0.0, 0, 0}), axes, image);
-  if (holds_every(shown, span) || widened) {
+  const bool every = HoldsEvery(shown, span);
+  if (every || widened) {
     Children().ForEachChild([&](const TZRNoun& child, std::int32_t) {
       const auto& object = static_cast<const TZRLocationObject&>(child);
-      if (holds_every(shown, span) || !object.DrawReach() || Holds(*shown, object)) draw(object);
+      if (every || !object.DrawReach() || Holds(*shown, object)) draw(object);
     });
     return;
   }

@@ -106,6 +106,9 @@ class TZRMap : public TZRContainer {
   // such objects of the map.
   std::vector<const TZRLocationObject*> PaintOn(platform::Image& image, const TZRAxesSystem& axes,
                                                 const TZRStandIn& stand_in) const;
+  // The same with every object drawn as itself.
+  std::vector<const TZRLocationObject*> PaintOn(platform::Image& image,
+                                                const TZRAxesSystem& axes) const;
   // Draws the object over what the image shows, after any repaint that
   // waits.
   void DrawOver(const TZRLocationObject& object);
@@ -136,9 +139,8 @@ class TZRMap : public TZRContainer {
   // left out as undrawable in `skipped` when given.
   void PaintThrough(platform::Image& image, const TZRAxesSystem* axes, const TZRStandIn* stand_in,
                     std::vector<const TZRLocationObject*>* skipped) const;
-  template <class Draw, class HoldsEvery>
-  void PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw,
-                 const HoldsEvery& holds_every) const;
+  template <class Draw>
+  void PaintOnce(const platform::Image& image, const TZRAxesSystem& axes, const Draw& draw) const;
   void DrawObject(platform::Image& image, const TZRAxesSystem& axes,
                   const TZRLocationObject& object,
                   std::vector<const TZRLocationObject*>* skipped) const;

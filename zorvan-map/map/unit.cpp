@@ -93,9 +93,7 @@ void TZRUnit::RedrawMap() const {
 // whose sides it can meet.
 void TZRUnit::MultiplyByBlocking(const TZRVector& intended, TZRVector& allowed) const {
   if (const TZRMap* map = OwnerMap()) {
-    MultiplyByBlocking(
-        *map, [](const TZRLocationObject& object) -> const TZRLocationObject& { return object; },
-        intended, allowed);
+    MultiplyByBlocking(*map, ObjectItself, intended, allowed);
   }
 }
 

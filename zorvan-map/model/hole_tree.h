@@ -6,8 +6,9 @@
 // Marks the holes among the slots of a list, a bit each, and counts them a
 // word of 64 slots at a time in a Fenwick tree, so that the place of a slot
 // among the live ones, and the slot of a place, are found in a number of
-// steps that grows with the logarithm of the list, in memory a sixtieth of
-// the list's own: a million slots take under 200 KiB, made at once.
+// steps that grows with the logarithm of the list, in memory about a
+// fortieth of the list's own (12 bytes for each 64 slots of 8): a million
+// slots take under 200 KiB, made at once.
 class HoleTree {
  public:
   bool Built() const { return !words_.empty(); }

@@ -1,8 +1,6 @@
 #include "zorvan-map/model/string_atom.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "zorvan-map/platform/error.h"
 #include "zorvan-map/platform/stream_atoms.h"
@@ -42,22 +40,7 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
-// Class names are short: a plain loop beats a call to memcmp. A string the
-// read window holds is compared where it stands.
 bool string_atom_detail::ReadAndCompare(platform::Stream& stream, std::string_view expected) {
-  const std::int32_t length = platform::ReadInt32Checked(stream);
-  if (length <= 0) return expected.empty();
-  if (!stream.Holds(length)) throw platform::StreamReadError();
-  const auto size = static_cast<std::size_t>(length);
-  const auto equal = [&expected, size](const auto* text) {
-    if (size != expected.size()) return false;
-    for (std::size_t i = 0; i < size; ++i) {
-      if (static_cast<char>(text[i]) != expected[i]) return false;
-    }
-    return true;
-  };
-  if (const std::uint8_t* bytes = stream.TakeFromWindow(size)) return equal(bytes);
-  std::string room(size, '\0');
-  stream.ReadBuffer(room.data(), size);
-  return equal(room.data());
+  std::string room;
+  return ReadStringView(stream, room) == expected;
 }

@@ -15,7 +15,8 @@ bool ClosedSides::Horizontal(std::int32_t column, std::int32_t row) {
 bool ClosedSides::Closed(Location at, TZRSide side) {
   const Location across = Neighbour(at, side);
   if (WithinLimits(map_, at) != WithinLimits(map_, across)) return true;
-  return (WallSides(at) & (1u << side)) != 0 || (WallSides(across) & (1u << FacingSide(side))) != 0;
+  return (WallSides(at) & SideBit(side)) != 0 ||
+         (WallSides(across) & SideBit(FacingSide(side))) != 0;
 }
 
 std::uint8_t ClosedSides::WallSides(Location at) {
@@ -27,11 +28,7 @@ std::uint8_t ClosedSides::WallSides(Location at) {
     const auto& found = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
     if (!found.ClassType().InheritsFrom(TZRWall::Class())) continue;
     const TZRLocationObject& object = stand_in_ != nullptr ? (*stand_in_)(found) : found;
-    for (TZRSide side : kAllSides) {
-      if (!SidePassable(static_cast<const TZRWall&>(object), side, policy_)) {
-        sides = static_cast<std::uint8_t>(sides | 1u << side);
-      }
-    }
+    sides |= SidesClosedBy(static_cast<const TZRWall&>(object), policy_);
   }
   return sides;
 }

@@ -61,10 +61,7 @@ std::vector<DoorChange> DoorChangesAround(const TZRMap& map, Location at,
 
 std::vector<ToggledDoor> ToggleDoorsAround(TZRMap& map, Location at) {
   std::vector<ToggledDoor> toggled;
-  const auto itself = [](const TZRLocationObject& object) -> const TZRLocationObject& {
-    return object;
-  };
-  for (const DoorChange& change : DoorChangesAround(map, at, itself)) {
+  for (const DoorChange& change : DoorChangesAround(map, at, ObjectItself)) {
     static_cast<TZRAbstractDoor&>(*change.wall->Parts().GetItem(change.part))
         .SetClosed(change.toggled.closed);
     toggled.push_back(change.toggled);

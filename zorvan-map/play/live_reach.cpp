@@ -20,10 +20,6 @@ constexpr std::uint8_t kListed = 0x80;
 constexpr std::uint8_t kCompared = 0x10;
 constexpr std::int64_t kMostFlat = std::int64_t{1} << 24;
 
-constexpr std::uint8_t SideBit(TZRSide side) {
-  return static_cast<std::uint8_t>(1u << side);
-}
-
 }  // namespace
 
 class LiveReach::Grid {
@@ -82,23 +78,13 @@ bool LiveReach::Closed(Location at, TZRSide side) const {
   return Inside(across) && (grid_->Get(across) & SideBit(FacingSide(side))) != 0;
 }
 
-// Without parts a wall closes its sides, as CanPass has it.
-std::uint8_t LiveReach::SidesClosedBy(const TZRWall& wall) {
-  if (wall.Parts().Count() == 0) return wall.Sides().Byte() & kSides;
-  std::uint8_t closed = 0;
-  for (TZRSide side : kAllSides) {
-    if (!SidePassable(wall, side, DoorPolicy::AsSaved)) closed |= SideBit(side);
-  }
-  return closed;
-}
-
 std::uint8_t LiveReach::SidesClosedAt(const TZRMap& map, Location at) {
   std::uint8_t closed = 0;
   const auto objects = map.GetObjectsAt(at.x, at.y);
   for (std::int32_t i = 0; i < objects->Count(); ++i) {
     const auto& object = static_cast<const TZRLocationObject&>(*objects->GetItem(i));
     if (object.ClassType().InheritsFrom(TZRWall::Class())) {
-      closed |= SidesClosedBy(static_cast<const TZRWall&>(object));
+      closed |= SidesClosedBy(static_cast<const TZRWall&>(object), DoorPolicy::AsSaved);
     }
   }
   return closed;
@@ -110,7 +96,8 @@ void LiveReach::MarkWalls(const TZRMap& map, Grid& grid, std::vector<Location>& 
     const TZRLocationObject& object = *map.GetItem(i);
     const Location at{object.X(), object.Y()};
     if (!object.ClassType().InheritsFrom(TZRWall::Class()) || !WithinLimits(map, at)) continue;
-    const std::uint8_t closed = SidesClosedBy(static_cast<const TZRWall&>(object));
+    const std::uint8_t closed =
+        SidesClosedBy(static_cast<const TZRWall&>(object), DoorPolicy::AsSaved);
     if (closed == 0) continue;
     std::uint8_t& byte = grid.At(at);
     if ((byte & kSides) == 0) walled.push_back(at);

@@ -50,8 +50,6 @@ class LiveReach {
   class Grid;
 
   void Build(const TZRMap& map);
-  // The sides the wall stops a unit at, as bits of a location's byte.
-  static std::uint8_t SidesClosedBy(const TZRWall& wall);
   static std::uint8_t SidesClosedAt(const TZRMap& map, Location at);
   // Adds the sides the walls on each location close to its byte, and each
   // location that gets its first to `walled`.

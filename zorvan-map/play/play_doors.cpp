@@ -31,14 +31,14 @@ std::vector<ToggledDoor> PlayDoors::ToggleAround(const TZRMap& map, Location at)
 // The copy is of the wall's own class, read back from the wall's record
 // with every part; standing on no map, it repaints nothing when its doors
 // change.
-TZRWall& PlayDoors::CopyOf(TZRWall& wall) {
+TZRWall& PlayDoors::CopyOf(const TZRWall& wall) {
   const auto found = copies_.find(&wall);
   if (found != copies_.end()) return *found->second;
   RegisterZorvanClasses();
   platform::MemoryStream record;
   wall.Serialize(record);
   record.Seek(0);
-  std::unique_ptr<TZRWall> copy(static_cast<TZRWall*>(wall.ClassType().CreateInstance().release()));
+  std::unique_ptr<TZRWall> copy = CreateInstanceOf<TZRWall>(wall.ClassType());
   copy->Unserialize(record);
   return *copies_.emplace(&wall, std::move(copy)).first->second;
 }

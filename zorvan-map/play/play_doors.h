@@ -28,7 +28,7 @@ class PlayDoors {
   std::vector<ToggledDoor> ToggleAround(const TZRMap& map, Location at);
 
  private:
-  TZRWall& CopyOf(TZRWall& wall);
+  TZRWall& CopyOf(const TZRWall& wall);
 
   std::unordered_map<const TZRLocationObject*, std::unique_ptr<TZRWall>> copies_;
 };

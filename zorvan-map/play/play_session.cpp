@@ -4,9 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
-#include <string>
 
-#include "zorvan-map/model/model_error.h"
+#include "zorvan-map/map/draw_map_object.h"
 #include "zorvan-map/play/door_toggle.h"
 
 namespace play {
@@ -15,12 +14,8 @@ namespace {
 
 // As the map refuses to place one of its objects there.
 void CheckStart(const TZRMap& map, Location start) {
-  if (start.x > map.MaxX()) {
-    throw ModelError("TZRWall.SetX выход за пределы карты. MaxX=" + std::to_string(map.MaxX()));
-  }
-  if (start.y > map.MaxY()) {
-    throw ModelError("TZRWall.SetY выход за пределы карты. MaxY=" + std::to_string(map.MaxY()));
-  }
+  CheckColumnOnMap(map, start.x);
+  CheckRowOnMap(map, start.y);
 }
 
 std::unique_ptr<TZRPlayUnit> UnitOfSize(const TZRMap& map, Location start, double size) {

@@ -17,10 +17,6 @@ constexpr int kEntryShift = 4;
 constexpr std::uint8_t kEntryMask = 0x70;
 constexpr std::uint8_t kStartEntry = 5 << kEntryShift;
 
-constexpr std::uint8_t SideBit(TZRSide side) {
-  return static_cast<std::uint8_t>(1u << side);
-}
-
 constexpr std::uint8_t EntryThrough(TZRSide side) {
   return static_cast<std::uint8_t>((side + 1) << kEntryShift);
 }
@@ -85,10 +81,8 @@ void Reach::MarkWalls(const TZRMap& map, DoorPolicy policy) {
     const TZRLocationObject& object = *map.GetItem(i);
     const Location at{object.X(), object.Y()};
     if (!object.ClassType().InheritsFrom(TZRWall::Class()) || !WithinLimits(map, at)) continue;
-    const auto& wall = static_cast<const TZRWall&>(object);
-    for (TZRSide side : kAllSides) {
-      if (!SidePassable(wall, side, policy)) bytes_.At(at) |= SideBit(side);
-    }
+    const std::uint8_t closed = SidesClosedBy(static_cast<const TZRWall&>(object), policy);
+    if (closed != 0) bytes_.At(at) |= closed;
   }
 }
 

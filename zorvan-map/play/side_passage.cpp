@@ -19,4 +19,14 @@ bool SidePassable(const TZRWall& wall, TZRSide side, DoorPolicy policy) {
   return false;
 }
 
+// Without parts a wall closes its sides, under every policy.
+std::uint8_t SidesClosedBy(const TZRWall& wall, DoorPolicy policy) {
+  if (wall.Parts().Count() == 0) return wall.Sides().Byte() & 0x0F;
+  std::uint8_t closed = 0;
+  for (TZRSide side : kAllSides) {
+    if (!SidePassable(wall, side, policy)) closed |= SideBit(side);
+  }
+  return closed;
+}
+
 }  // namespace play

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "zorvan-map/walls/side.h"
 #include "zorvan-map/walls/wall.h"
 
@@ -14,5 +16,13 @@ enum class DoorPolicy { AsSaved, Open, Closed };
 // take every door of the wall as open or as closed; parts that are not doors
 // answer for themselves.
 bool SidePassable(const TZRWall& wall, TZRSide side, DoorPolicy policy);
+
+// A location's closed sides are a byte, bit n for the side with ordinal n.
+constexpr std::uint8_t SideBit(TZRSide side) {
+  return static_cast<std::uint8_t>(1u << side);
+}
+
+// The sides the wall does not let a unit through under the policy.
+std::uint8_t SidesClosedBy(const TZRWall& wall, DoorPolicy policy);
 
 }  // namespace play

@@ -65,8 +65,7 @@ void TZRWall::ReadParts(platform::Stream& stream) {
   }
   {
     const platform::Stream::NestingScope nesting(stream);
-    static const std::span<const std::uint8_t> empty = TZRWallPartsContainer::EmptyRecord();
-    if (stream.SkipIfNext(empty)) {
+    if (stream.SkipIfNext(TZRWallPartsContainer::EmptyRecord())) {
       empty_parts_version_ = CurrentVersion();
       return;
     }
