@@ -126,6 +126,22 @@ TEST_F(ViewTest, ZoomKeepsThePointUnderThePointerAndComesBack) {
   EXPECT_EQ(window->View().Navigation().AxesSystem().ScaleY(), -1.0);
 }
 
+// After either bar moved the map, a zoom still keeps the map point under
+// the pointer where it is.
+TEST_F(ViewTest, ZoomAfterTheBarsKeepsThePointUnderThePointer) {
+  for (const char* name : {"ScrollBarHor", "ScrollBarVert"}) {
+    QScrollBar& bar = Find<QScrollBar>(name);
+    bar.setValue(bar.value() + (bar.orientation() == Qt::Horizontal ? 5 : -5));
+  }
+  const QPoint pointer(300, 200);
+  const TZRAxesSystem& axes = window->View().Navigation().AxesSystem();
+  const double map_x = axes.ScreenToMapX(pointer.x());
+  const double map_y = axes.ScreenToMapY(pointer.y());
+  window->View().Navigation().ZoomAround(2, pointer.x(), pointer.y());
+  EXPECT_EQ(axes.ScreenToMapX(pointer.x()), map_x);
+  EXPECT_EQ(axes.ScreenToMapY(pointer.y()), map_y);
+}
+
 // A larger view keeps the map's lower left corner where it was.
 TEST_F(ViewTest, ResizedViewKeepsTheMapAnchoredAtItsLowerLeftCorner) {
   Place(window->Map(), {PlacedWall(0, 0, kLeftTop)});
